@@ -1,0 +1,38 @@
+// The 640x480 screen of colour indices that everything draws into.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pc {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+class Screen {
+ public:
+  Screen() { Clear(0); }
+
+  static bool Contains(int x, int y) {
+    return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+  }
+  // Unchecked access: callers clip first.
+  uint8_t At(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
+  void Set(int x, int y, uint8_t color) { pixels_[y * kScreenWidth + x] = color; }
+  uint8_t* Row(int y) { return &pixels_[y * kScreenWidth]; }
+  const uint8_t* Row(int y) const { return &pixels_[y * kScreenWidth]; }
+  const uint8_t* Data() const { return pixels_.data(); }
+  void Clear(uint8_t color) { pixels_.fill(color); }
+
+  bool operator==(const Screen& other) const { return pixels_ == other.pixels_; }
+
+ private:
+  std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_;
+};
+
+// The standard EGA/VGA default palette as 0xRRGGBB.
+inline constexpr std::array<uint32_t, 16> kPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+}  // namespace pc

@@ -1,0 +1,22 @@
+# Debian packages the project needs, and a helper that installs the missing ones.
+# Sourced by ./play, ./run-tests and .ci/run.
+
+BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev"
+TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps imagemagick"
+
+# ensure_packages WHY PACKAGE...: installs those of PACKAGE that are missing,
+# with apt-get as root, otherwise through sudo.
+ensure_packages() {
+  local why=$1; shift
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages ${missing[*]} ($why)." >&2
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
