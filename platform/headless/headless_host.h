@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/square_wave.h"
 
 namespace pc {
 
@@ -18,12 +19,6 @@ struct ScriptEvent {
   Micros at = 0;         // arrival, program time
   bool isBreak = false;  // Ctrl+Break instead of a key
   KeyEvent key;
-};
-
-struct ToneRecord {
-  Micros start = 0;
-  uint16_t hz = 0;
-  Micros duration = 0;
 };
 
 class HeadlessHost : public Host {
