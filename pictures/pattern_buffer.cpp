@@ -1,0 +1,3 @@
+#include "pictures/pattern_buffer.h"
+
+FillPatternType patternBuffer;
