@@ -1,0 +1,83 @@
+// The browser side of the keyboard: key presses queue here in the order they
+// were typed until the host takes them; Ctrl+Break and the page's break
+// button post a break. The host maps each press to the PC's codes.
+mergeInto(LibraryManager.library, {
+  $WebKeyboard__deps: ['$WebWake', '$WebSpeaker', '$WebScreen'],
+  $WebKeyboard: {
+    presses: [],
+    breakPosted: false,
+    // Named keys the game reads; their browser meanings (scrolling, focus) are kept off.
+    gameKeys: ['Enter', 'Escape', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
+               'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'Clear',
+               'F1', 'F2', 'F3', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10'],
+    // Ctrl+letters that stay the browser's: reload, close, new tab or window, quit.
+    browserCtrlLetters: 'rwtnq',
+
+    postBreak: function() {
+      WebKeyboard.breakPosted = true;
+      WebWake.wake('break');
+    },
+
+    keepsDefault: function(event) {
+      if (event.metaKey || (event.altKey && !event.ctrlKey)) return true;
+      if (event.ctrlKey && !event.altKey) {
+        return !/^[a-z]$/i.test(event.key) ||
+               WebKeyboard.browserCtrlLetters.includes(event.key.toLowerCase());
+      }
+      return event.key.length > 1 && !WebKeyboard.gameKeys.includes(event.key);
+    },
+
+    onKeyDown: function(event) {
+      // Sound may only start after the player has done something on the page.
+      WebSpeaker.unlock();
+      if (event.ctrlKey && (event.key === 'Pause' || event.key === 'Cancel')) {
+        event.preventDefault();
+        WebKeyboard.postBreak();
+        return;
+      }
+      if (event.altKey && event.key === 'Enter') {
+        event.preventDefault();
+        WebScreen.toggleFullscreen();
+        return;
+      }
+      if (!WebKeyboard.keepsDefault(event)) event.preventDefault();
+      WebKeyboard.presses.push({
+        key: event.key, code: event.code, ctrl: event.ctrlKey, alt: event.altKey,
+      });
+      WebWake.wake('key');
+    },
+  },
+
+  BrowserAttach__deps: ['$WebKeyboard'],
+  BrowserAttach: function() {
+    window.__keyLog = [];
+    window.addEventListener('keydown', WebKeyboard.onKeyDown, true);
+    Module['postBreak'] = WebKeyboard.postBreak;
+  },
+
+  BrowserDetach__deps: ['$WebKeyboard'],
+  BrowserDetach: function() {
+    window.removeEventListener('keydown', WebKeyboard.onKeyDown, true);
+    Module['postBreak'] = undefined;
+  },
+
+  BrowserTakeKey__deps: ['$WebKeyboard'],
+  BrowserTakeKey: function(key, keySize, code, codeSize) {
+    const press = WebKeyboard.presses.shift();
+    if (!press) return -1;
+    stringToUTF8(press.key, key, keySize);
+    stringToUTF8(press.code, code, codeSize);
+    return (press.ctrl ? 1 : 0) + (press.alt ? 2 : 0);
+  },
+
+  BrowserTakeBreak__deps: ['$WebKeyboard'],
+  BrowserTakeBreak: function() {
+    const posted = WebKeyboard.breakPosted;
+    WebKeyboard.breakPosted = false;
+    return posted;
+  },
+
+  BrowserNoteKey: function(ascii, scan) {
+    window.__keyLog.push({ascii: ascii, scan: scan});
+  },
+});
