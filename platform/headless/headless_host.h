@@ -5,6 +5,10 @@
 // way. The speaker is recorded as a list of tones. Callbacks let a tool take
 // pictures of the screen when the program starts to wait for input, and at
 // given moments.
+//
+// When the program waits for a key (or polls for one) and the script has
+// none left, the run ends with exit code 124 and RanOutOfKeys(): a script
+// that stops early never hangs.
 #pragma once
 
 #include <functional>
@@ -23,14 +27,19 @@ struct ScriptEvent {
 
 class HeadlessHost : public Host {
  public:
+  // The exit code of a run whose script ran out of keys.
+  static constexpr int kOutOfKeysExitCode = 124;
+
   struct Options {
     std::vector<ScriptEvent> script;  // in order of arrival
     TimeOfDay clockStart;             // the time of day at program time 0
     bool hasDisplay = true;           // false: InitGraph fails as without a screen
     std::vector<Micros> shotTimes;    // ascending
     // The program starts to wait for a key or a line and none is queued.
+    // The screen is what the display shows: black in text mode.
     std::function<void(const Screen&)> onIdle;
-    // The clock passes one of shotTimes; the screen as the program left it.
+    // The clock passes one of shotTimes; the screen as the program left it
+    // (black in text mode).
     std::function<void(Micros, const Screen&)> onShotAt;
   };
 
@@ -43,6 +52,7 @@ class HeadlessHost : public Host {
   // True when the program ended because it waited for a key the script did not have.
   bool RanOutOfKeys() const;
 
+  // Each run (each Attach) starts the clock, the script and the records afresh.
   void Attach(Machine& machine) override;
   bool OpenDisplay() override;
   void CloseDisplay() override;
@@ -53,6 +63,15 @@ class HeadlessHost : public Host {
   void Shutdown() override;
 
  private:
+  void Present();
+  const Screen& Shown() const;
+  bool ScriptLeft() const { return nextEvent_ < options_.script.size(); }
+  // Moves the clock to `until`, delivering the script and taking the shots on
+  // the way; a break stops the clock at its arrival.
+  void AdvanceTo(Micros until);
+  void TakeShotsUpTo(Micros time);
+  [[noreturn]] void EndOutOfKeys();
+
   Options options_;
   Machine* machine_ = nullptr;
   Micros now_ = 0;
@@ -64,6 +83,7 @@ class HeadlessHost : public Host {
   uint16_t speakerHz_ = 0;
   Micros speakerSince_ = 0;
   Screen lastShown_;
+  Screen black_;
 };
 
 }  // namespace pc
