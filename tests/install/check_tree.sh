@@ -1,0 +1,91 @@
+# Checks of an installed game, shared by the install and package tests.
+# Sourced; every check prints what is wrong and returns non-zero.
+#
+# check_installed_tree ROOT PREFIX: the files under ROOT (a staging folder, or
+# empty for this machine) installed for PREFIX (e.g. /usr) are all there and
+# valid: binaries, menu entry, metadata, manual pages and icons.
+
+APP_ID=de.gerippel.gerippel
+ICON_SIZES="16 32 48 64 128 256"
+
+fail() {
+  echo "FAIL: $*" >&2
+  return 1
+}
+
+# Runs a validator: it must succeed and print no warning (desktop-file-validate
+# exits 0 on warnings, so they are looked for in what it says).
+check_validator() {
+  local out
+  out=$("$@" 2>&1) || { echo "$out" >&2; fail "$* failed"; return; }
+  if grep -qiE '(^|: )(warning|error)' <<<"$out"; then
+    echo "$out" >&2
+    fail "$* warns"
+  fi
+}
+
+# troff warns of unknown macros and bad requests on stderr, but exits 0.
+check_man_page() {
+  local warnings
+  warnings=$(groff -man -Tutf8 -ww -z "$1" 2>&1) || { fail "groff cannot read $1"; return; }
+  [ -z "$warnings" ] || { echo "$warnings" >&2; fail "$1 has troff warnings"; }
+}
+
+# PNG: signature, then IHDR with width, height, bit depth and colour type.
+check_icon() {
+  local file=$1 size=$2
+  [ "$(head -c 8 "$file" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    { fail "$file is not a PNG"; return; }
+  local header
+  header=$(od -An -tu1 -j16 -N10 "$file" | tr -s ' ' | sed 's/^ //')
+  local expected
+  expected="$((size >> 24 & 255)) $((size >> 16 & 255)) $((size >> 8 & 255)) $((size & 255))"
+  expected="$expected $expected 8 6"
+  [ "$header" = "$expected" ] ||
+    { fail "$file: width, height, depth and colour type are '$header', not '$expected'"; return; }
+  # Transparent corners around an opaque figure.
+  local alpha
+  alpha=$(identify -format '%[fx:p{0,0}.a] %[fx:p{w-1,h-1}.a] %[fx:maxima.a]' "$file") ||
+    { fail "identify cannot read $file"; return; }
+  [ "$alpha" = "0 0 1" ] || fail "$file: corner alphas and most opaque alpha are '$alpha', not '0 0 1'"
+}
+
+check_installed_tree() {
+  local root=$1 prefix=$2 status=0
+  local share=$root$prefix/share
+  local f
+  for f in "$root$prefix/bin/gerippel" "$root$prefix/bin/gerippel-headless"; do
+    [ -x "$f" ] || fail "$f is not an installed program" || status=1
+  done
+  for f in "$share/applications/$APP_ID.desktop" "$share/metainfo/$APP_ID.metainfo.xml" \
+           "$share/man/man6/gerippel.6" "$share/man/man6/gerippel-headless.6" \
+           "$share/doc/gerippel/README.md" "$share/doc/gerippel/LICENSE"; do
+    [ -f "$f" ] || fail "$f is missing" || status=1
+  done
+  [ $status -eq 0 ] || return 1
+
+  check_validator desktop-file-validate "$share/applications/$APP_ID.desktop" || status=1
+  check_validator appstreamcli validate --no-net --strict "$share/metainfo/$APP_ID.metainfo.xml" || status=1
+  check_man_page "$share/man/man6/gerippel.6" || status=1
+  check_man_page "$share/man/man6/gerippel-headless.6" || status=1
+
+  # The menu entry starts an installed program and shows an installed icon.
+  local exec icon
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$share/applications/$APP_ID.desktop")
+  [ -x "$root$prefix/bin/$exec" ] || fail "the menu entry starts '$exec', which is not installed" || status=1
+  icon=$(sed -n 's/^Icon=//p' "$share/applications/$APP_ID.desktop")
+  [ "$icon" = "$APP_ID" ] || fail "the menu entry shows icon '$icon', not '$APP_ID'" || status=1
+  grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
+    "$share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not launch $APP_ID.desktop" || status=1
+
+  local size
+  for size in $ICON_SIZES; do
+    f=$share/icons/hicolor/${size}x$size/apps/$APP_ID.png
+    if [ -f "$f" ]; then
+      check_icon "$f" "$size" || status=1
+    else
+      fail "$f is missing" || status=1
+    fi
+  done
+  return $status
+}

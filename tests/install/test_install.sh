@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# `cmake --install` of the build in BUILD_DIR into a staging folder puts every
+# file of the game in its place, and each of them is valid.
+set -euo pipefail
+. "$(dirname "$0")/check_tree.sh"
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR=$stage cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
+check_installed_tree "$stage" /usr
+
+# Nothing lands outside the prefix.
+stray=$(find "$stage" -mindepth 1 -maxdepth 1 ! -name usr)
+[ -z "$stray" ] || fail "installed outside /usr: $stray"
+echo "installed tree ok"
