@@ -164,14 +164,194 @@ def write_bitmap(height, table):
         out.write("\n".join(lines))
 
 
+# ---------------------------------------------------------------- stroke fonts
+#
+# Hershey coordinates: x from the glyph's centre, y downwards, capitals from
+# -12 to the baseline at 9, small letters from -5, descenders to 16.
+
+BASELINE = 9
+
+
+class HersheyGlyph:
+    def __init__(self, left, right, strokes):
+        self.left, self.right, self.strokes = left, right, strokes
+
+    def moved(self, dx, dy):
+        return [[(x + dx, y + dy) for x, y in stroke] for stroke in self.strokes]
+
+    def box(self):
+        points = [p for stroke in self.strokes for p in stroke]
+        xs, ys = [x for x, _ in points], [y for _, y in points]
+        return min(xs), min(ys), max(xs), max(ys)
+
+
+def read_jhf(path):
+    """The glyphs of a .jhf file in file order (ASCII from the space on)."""
+    glyphs, pending = [], ""
+    for line in open(path, encoding="ascii"):
+        line = line.rstrip("\n")
+        if not line.strip():
+            continue
+        pending += line
+        pairs = int(pending[5:8])
+        if len(pending) - 8 < 2 * pairs:
+            continue  # the glyph goes on on the next line
+        data = pending[8:8 + 2 * pairs]
+        pending = ""
+        left, right = ord(data[0]) - ord("R"), ord(data[1]) - ord("R")
+        strokes, stroke = [], []
+        for i in range(2, len(data), 2):
+            if data[i:i + 2] == " R":
+                strokes.append(stroke)
+                stroke = []
+            else:
+                stroke.append((ord(data[i]) - ord("R"), ord(data[i + 1]) - ord("R")))
+        strokes.append(stroke)
+        glyphs.append(HersheyGlyph(left, right, [s for s in strokes if s]))
+    return {0x20 + i: g for i, g in enumerate(glyphs) if 0x20 + i < 0x7F}
+
+
+# The German letters. Umlauts are the base letter with the font's own period
+# put twice above it; (dot offset from the letter's middle, dot height) for
+# small letters and capitals.
+UMLAUTS = {0x84: "a", 0x94: "o", 0x81: "u", 0x8E: "A", 0x99: "O", 0x9A: "U"}
+
+
+def umlaut(font, base, spread, heights):
+    letter = font[ord(base)]
+    period = font[ord(".")]
+    x0, y0, x1, y1 = period.box()
+    px, py = (x0 + x1) // 2, (y0 + y1) // 2
+    bx0, _, bx1, _ = letter.box()
+    middle = (bx0 + bx1) // 2
+    height = heights[base.isupper()]
+    dots = []
+    for side in (-1, 1):
+        dots += period.moved(middle + side * spread[base.isupper()] - px, height - py)
+    return HersheyGlyph(letter.left, letter.right, letter.strokes + dots)
+
+
+def doubled(strokes, dx):
+    """The strokes once more, dx to the side: the heavier look of the duplex
+    and triplex faces."""
+    return strokes + [[(x + dx, y) for x, y in stroke] for stroke in strokes]
+
+
+# The sharp s of the sans faces: a stem that arches over into a small upper
+# bowl, meets itself at the waist and swings out into a wider lower bowl.
+SHARP_S_SANS = [
+    [(-6, 9), (-6, -6), (-5, -9), (-3, -11), (0, -12), (2, -12), (4, -11), (5, -9), (5, -7),
+     (4, -5), (2, -4), (0, -4)],
+    [(2, -4), (5, -3), (7, -1), (8, 2), (8, 4), (7, 7), (5, 8), (3, 9), (0, 9), (-2, 8)],
+]
+
+
+def sharp_s_sans(weight):
+    strokes = doubled(SHARP_S_SANS, 1) if weight > 1 else SHARP_S_SANS
+    return HersheyGlyph(-10, 11, strokes)
+
+
+def sharp_s_gothic(font):
+    """The blackletter sharp s: a long s (the f without its bar) whose head
+    runs on into a tailed z."""
+    f = font[ord("f")]
+    long_s = [stroke for stroke in f.strokes if len({y for _, y in stroke}) > 1]
+    _, top, _, _ = f.box()
+    z = [[(5, -10), (7, -8), (7, -6), (4, -3), (7, -2), (9, 1), (9, 5), (7, 8), (4, 9), (2, 8)]]
+    return HersheyGlyph(f.left, f.right + 7, long_s + doubled(z, -1))
+
+
+STROKE_FONTS = {
+    # name: (jhf file, font units per Hershey unit, cap, descent, sharp s,
+    #        umlaut dot spread (small, capital), dot height (small, capital))
+    "Litt": ("rowmans", (2, 7), 7, 2, lambda f: sharp_s_sans(1), (5, 5), (-9, -16)),
+    "Sans": ("rowmand", (1, 1), 25, 7, lambda f: sharp_s_sans(2), (4, 5), (-9, -16)),
+    "Goth": ("gothgbt", (1, 1), 25, 7, sharp_s_gothic, (4, 5), (-9, -16)),
+}
+
+
+def stroke_font(hershey, name):
+    path, unit, cap, descent, sharp_s, spread, heights = STROKE_FONTS[name]
+    font = read_jhf(os.path.join(hershey, path + ".jhf"))
+    for byte, base in UMLAUTS.items():
+        font[byte] = umlaut(font, base, spread, heights)
+    font[0xE1] = sharp_s(font)
+    return path, unit, cap, descent, font
+
+
+def write_stroke(name, source, unit, cap, descent, font):
+    num, den = unit
+    # Advances in whole font units, rounded up: in the small font that keeps a
+    # pixel between letters at size 4.
+    def advance(glyph):
+        return -((glyph.left - glyph.right) * num // den)
+
+    space = advance(font[0x20])
+    points, glyphs, total = [], [], 0
+    for byte in range(256):
+        glyph = font.get(byte)
+        if glyph is None:
+            glyphs.append((0, 0, space))  # a character the font lacks: a blank
+            continue
+        cells = []
+        for i, stroke in enumerate(glyph.strokes):
+            if i:
+                cells.append("kPenUp")
+            cells += [f"{{{x - glyph.left}, {y - BASELINE}}}" for x, y in stroke]
+        points.append((byte, cells))
+        glyphs.append((total, len(cells), advance(glyph)))
+        total += len(cells)
+    lines = [
+        f"// Generated by scripts/make_fonts.py from the Hershey font {source} of",
+        "// Debian's hershey-fonts-data, with the German letters added (see NOTICE).",
+        '#include "platform/fonts/stroke_font.h"',
+        "",
+        "namespace pc::fonts {",
+        "namespace {",
+        "",
+        "constexpr StrokePoint kPenUp = kStrokePenUp;",
+        "",
+        "constexpr StrokePoint kPoints[] = {",
+    ]
+    for byte, cells in points:
+        lines.append(f"    // 0x{byte:02X}")
+        row = "   "
+        for cell in cells:
+            if len(row) + len(cell) + 2 > 90:
+                lines.append(row)
+                row = "   "
+            row += f" {cell},"
+        if cells:
+            lines.append(row)
+    lines += ["};", "", "constexpr StrokeGlyph kGlyphs[256] = {"]
+    for byte in range(0, 256, 4):
+        lines.append("   " + "".join(f" {{{g[0]}, {g[1]}, {g[2]}}}," for g in glyphs[byte:byte + 4]))
+    lines += [
+        "};",
+        "",
+        "}  // namespace",
+        "",
+        f"const StrokeFont k{name}Font = {{{cap}, {descent}, {num}, {den}, kGlyphs, kPoints}};",
+        "",
+        "}  // namespace pc::fonts",
+        "",
+    ]
+    with open(os.path.join(FONTS_DIR, f"stroke_{name.lower()}.cpp"), "w", encoding="ascii") as out:
+        out.write("\n".join(lines))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--consolefonts", default="/usr/share/consolefonts")
+    parser.add_argument("--hershey", default="/usr/share/hershey-fonts")
     args = parser.parse_args()
     report = []
     table16 = bitmap_table(16, args.consolefonts, report)
     write_bitmap(16, table16)
     write_bitmap(8, bitmap_table(8, args.consolefonts, report, taller=table16))
+    for name in STROKE_FONTS:
+        source, unit, cap, descent, font = stroke_font(args.hershey, name)
+        write_stroke(name, source, unit, cap, descent, font)
     for line in report:
         print(line)
 

@@ -4,6 +4,8 @@
 
 #include "platform/fonts/bitmap_glyphs.h"
 #include "platform/fonts/bitmap_text.h"
+#include "platform/fonts/stroke_font.h"
+#include "platform/fonts/stroke_text.h"
 
 namespace pc::fonts {
 namespace {
@@ -11,26 +13,41 @@ namespace {
 // The character sizes run from 1 to 10; others are taken as the nearest.
 int ClampSize(int size) { return std::clamp(size, 1, 10); }
 
+// The stroke font of a font number, or null for the bitmap font (which also
+// stands in for any number that is not built in).
+const StrokeFont* StrokeFontOf(int font) {
+  switch (font) {
+    case 2: return &kLittFont;
+    case 3: return &kSansFont;
+    case 4: return &kGothFont;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 const uint8_t* Glyph8x8(uint8_t ch) { return kGlyphs8x8[ch]; }
 const uint8_t* Glyph8x16(uint8_t ch) { return kGlyphs8x16[ch]; }
 
-bool IsBuiltIn(int font) { return font == 0; }
+bool IsBuiltIn(int font) { return font == 0 || StrokeFontOf(font) != nullptr; }
 
 void DrawText(Screen& screen, int font, int direction, int size, int x, int y,
               std::string_view text, uint8_t color) {
-  if (font == 0) DrawBitmapText(screen, direction, ClampSize(size), x, y, text, color);
+  if (const StrokeFont* stroke = StrokeFontOf(font)) {
+    DrawStrokeText(screen, *stroke, direction, size, x, y, text, color);
+  } else {
+    DrawBitmapText(screen, direction, ClampSize(size), x, y, text, color);
+  }
 }
 
 int TextWidth(int font, int size, std::string_view text) {
-  if (font == 0) return 8 * ClampSize(size) * static_cast<int>(text.size());
-  return 0;
+  if (const StrokeFont* stroke = StrokeFontOf(font)) return StrokeTextWidth(*stroke, size, text);
+  return 8 * ClampSize(size) * static_cast<int>(text.size());
 }
 
 int TextHeight(int font, int size) {
-  if (font == 0) return 8 * ClampSize(size);
-  return 0;
+  if (const StrokeFont* stroke = StrokeFontOf(font)) return StrokeTextHeight(*stroke, size);
+  return 8 * ClampSize(size);
 }
 
 }  // namespace pc::fonts
