@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/fonts/fonts.h"
+#include "tests/headless/program_runner.h"
+
+namespace pc {
+namespace {
+
+using testing::RunHeadless;
+
+// A headless host whose window is closed at a given moment.
+class ClosedAt : public HeadlessHost {
+ public:
+  ClosedAt(Options options, Micros closeAt) : HeadlessHost(std::move(options)), closeAt_(closeAt) {}
+  void Wait(Micros deadline, bool untilInput) override {
+    bool passesClose = untilInput || deadline > closeAt_;
+    if (closeAt_ != kForever && Now() < closeAt_ && passesClose) {
+      HeadlessHost::Wait(closeAt_, false);
+    } else {
+      PostQuitWhenClosed();  // posted while waiting, as a window's event would be
+      HeadlessHost::Wait(deadline, untilInput);
+    }
+    PostQuitWhenClosed();
+  }
+
+ private:
+  void PostQuitWhenClosed() {
+    if (Now() >= closeAt_) TheMachine().interrupt = Interrupt::Quit;
+  }
+  Micros closeAt_;
+};
+
+bool CellShows(int column, int row, char ch) {
+  const uint8_t* glyph = fonts::Glyph8x16(static_cast<uint8_t>(ch));
+  for (int dy = 0; dy < 16; ++dy) {
+    for (int dx = 0; dx < 8; ++dx) {
+      uint8_t want = (glyph[dy] & (0x80 >> dx)) ? 15 : 0;
+      if (TheMachine().screen.At(column * 8 + dx, row * 16 + dy) != want) return false;
+    }
+  }
+  return true;
+}
+
+struct InterruptCase {
+  const char* name;
+  bool quit;                     // the window closes instead of Ctrl+Break
+  Micros at;
+  std::function<void()> waitIn;  // called again and again until the program ends
+  bool echoes;                   // "^C" shows at the cursor
+};
+
+class InterruptEndsTheProgram : public ::testing::TestWithParam<InterruptCase> {};
+
+TEST_P(InterruptEndsTheProgram, With255) {
+  const InterruptCase& c = GetParam();
+  HeadlessHost::Options options;
+  if (!c.quit) options.script = {{c.at, true, {}}};
+  ClosedAt host(options, c.quit ? c.at : kForever);
+  int exitCode = RunHeadless(host, [&] {
+    TheMachine().cursorColumn = 3;
+    TheMachine().cursorRow = 7;
+    for (;;) c.waitIn();
+  });
+  EXPECT_EQ(exitCode, 255);
+  EXPECT_EQ(host.Now(), c.at);
+  EXPECT_FALSE(host.RanOutOfKeys());
+  if (c.echoes) {
+    EXPECT_TRUE(CellShows(3, 7, '^'));
+    EXPECT_TRUE(CellShows(4, 7, 'C'));
+    EXPECT_EQ(TheMachine().cursorColumn, 0);
+    EXPECT_EQ(TheMachine().cursorRow, 8);
+  } else {
+    EXPECT_TRUE(TheMachine().screen == Screen());
+    EXPECT_EQ(TheMachine().cursorColumn, 3);
+  }
+}
+
+void PollForKey() {
+  KeyPressed();
+  Delay(20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, InterruptEndsTheProgram,
+    ::testing::Values(
+        InterruptCase{"BreakInReadKey", false, 300'000, [] { ReadKey(); }, true},
+        InterruptCase{"BreakInWaitForEnter", false, 300'000, [] { WaitForEnter(); }, true},
+        InterruptCase{"BreakInDelay", false, 300'000, [] { Delay(1000); }, false},
+        InterruptCase{"BreakInPollingLoop", false, 290'000, PollForKey, false},
+        // A poll sees only what has arrived by now, so this one comes at the start.
+        InterruptCase{"BreakInKeyPressed", false, 0, [] { KeyPressed(); }, false},
+        InterruptCase{"QuitInReadKey", true, 300'000, [] { ReadKey(); }, false},
+        InterruptCase{"QuitInWaitForEnter", true, 300'000, [] { WaitForEnter(); }, false},
+        InterruptCase{"QuitInDelay", true, 300'000, [] { Delay(1000); }, false},
+        InterruptCase{"QuitInKeyPressed", true, 0, [] { KeyPressed(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Interrupt, BreakInALineEchoesAfterIt) {
+  HeadlessHost::Options options;
+  options.script = testing::KeysAt(0, {{'a', 30}, {'b', 48}});
+  options.script.push_back({50'000, true, {}});
+  HeadlessHost host(options);
+  EXPECT_EQ(RunHeadless(host, [] { WaitForEnter(); }), 255);
+  EXPECT_TRUE(CellShows(0, 0, 'a'));
+  EXPECT_TRUE(CellShows(1, 0, 'b'));
+  EXPECT_TRUE(CellShows(2, 0, '^'));
+  EXPECT_TRUE(CellShows(3, 0, 'C'));
+}
+
+TEST(Interrupt, BreakInADelayStopsBeforeTheNextTone) {
+  HeadlessHost::Options options;
+  options.script = {{250'000, true, {}}};
+  HeadlessHost host(options);
+  EXPECT_EQ(RunHeadless(host, [] {
+              Sound(330);
+              Delay(400);
+              NoSound();
+              Sound(440);
+              Delay(400);
+            }),
+            255);
+  // The tone ends with the program.
+  ASSERT_EQ(host.Tones().size(), 1u);
+  EXPECT_EQ(host.Tones()[0].hz, 330);
+  EXPECT_EQ(host.Tones()[0].duration, 250'000);
+}
+
+}  // namespace
+}  // namespace pc

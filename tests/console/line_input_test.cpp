@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/fonts/fonts.h"
+#include "platform/keys.h"
+#include "tests/headless/program_runner.h"
+
+namespace pc {
+namespace {
+
+using testing::RunHeadless;
+using testing::Typed;
+
+std::vector<KeyEvent> Join(std::initializer_list<std::vector<KeyEvent>> parts) {
+  std::vector<KeyEvent> keys;
+  for (const auto& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+
+// The line WaitForEnter read last, as the machine keeps it for Ctrl-D and Ctrl-F.
+std::string PreviousLine() {
+  const Machine& machine = TheMachine();
+  return std::string(machine.previousLine, static_cast<size_t>(machine.previousLength));
+}
+
+// Runs `lines` WaitForEnter calls over the keys, starting the cursor at (column, row).
+int ReadLines(const std::vector<KeyEvent>& keys, int lines = 1, int column = 0, int row = 0) {
+  HeadlessHost host(testing::ScriptOf(keys));
+  return RunHeadless(host, [&] {
+    TheMachine().cursorColumn = column;
+    TheMachine().cursorRow = row;
+    for (int i = 0; i < lines; ++i) WaitForEnter();
+  });
+}
+
+// The character a cell shows: its code when it matches that glyph in colour 15
+// on 0, ' ' for a blank cell, '?' for anything else.
+char CellAt(int column, int row) {
+  const Screen& screen = TheMachine().screen;
+  auto matches = [&](int ch) {
+    const uint8_t* glyph = fonts::Glyph8x16(static_cast<uint8_t>(ch));
+    for (int dy = 0; dy < 16; ++dy) {
+      for (int dx = 0; dx < 8; ++dx) {
+        uint8_t want = (glyph[dy] & (0x80 >> dx)) ? 15 : 0;
+        if (screen.At(column * 8 + dx, row * 16 + dy) != want) return false;
+      }
+    }
+    return true;
+  };
+  if (matches(' ')) return ' ';
+  for (int ch = 33; ch < 256; ++ch) {
+    if (matches(ch)) return static_cast<char>(ch);
+  }
+  return '?';
+}
+
+std::string RowText(int row, int from, int count) {
+  std::string text;
+  for (int column = from; column < from + count; ++column) text += CellAt(column, row);
+  return text;
+}
+
+struct EditCase {
+  const char* name;
+  std::vector<KeyEvent> keys;  // of the second line; the first is "hello"
+  std::string line;
+};
+
+class LineEditing : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(LineEditing, KeepsTheLineAndItsEcho) {
+  const EditCase& c = GetParam();
+  ASSERT_EQ(ReadLines(Join({Typed("hello\r"), c.keys, Typed("\r")}), 2), 0);
+  EXPECT_EQ(PreviousLine(), c.line);
+  // The second line's echo on row 1 shows exactly the line.
+  EXPECT_EQ(RowText(1, 0, 12), (c.line + std::string(12, ' ')).substr(0, 12));
+  EXPECT_EQ(TheMachine().cursorColumn, 0);
+  EXPECT_EQ(TheMachine().cursorRow, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditing,
+    ::testing::Values(
+        EditCase{"Printable", Typed("ab c~"), "ab c~"},
+        EditCase{"CodePage437", {{0x81, 26}, {0xE1, 0}}, "\x81\xE1"},
+        EditCase{"Backspace", Join({Typed("abc"), {keys::Backspace}, Typed("d")}), "abd"},
+        EditCase{"CtrlS", Join({Typed("abc"), {keys::Ctrl('S')}}), "ab"},
+        EditCase{"BackspaceOnEmpty", Join({{keys::Backspace}, Typed("a")}), "a"},
+        EditCase{"Esc", Join({Typed("abc"), {keys::Esc}, Typed("d")}), "d"},
+        EditCase{"CtrlA", Join({Typed("abc"), {keys::Ctrl('A')}}), ""},
+        EditCase{"CtrlD", {keys::Ctrl('D'), keys::Ctrl('D')}, "he"},
+        EditCase{"CtrlF", {keys::Ctrl('F')}, "hello"},
+        EditCase{"CtrlFAfterTyping", Join({Typed("J"), {keys::Ctrl('F')}}), "Jello"},
+        EditCase{"CtrlDPastThePreviousLine",
+                 Join({Typed("abcdef"), {keys::Ctrl('D'), keys::Ctrl('F')}}), "abcdef"},
+        EditCase{"OtherControlKeysIgnored",
+                 {{'a', 30}, keys::Ctrl('Z'), keys::Tab, keys::Ctrl('B'), {10, 28}, {'b', 48}},
+                 "ab"},
+        EditCase{"KeysWithoutCharacterIgnored",
+                 {{'a', 30}, keys::Up, keys::Left, keys::F(1), keys::Del, {'b', 48}}, "ab"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineInput, EchoDrawsGlyphsInWhiteOnClearedCells) {
+  HeadlessHost host(testing::ScriptOf(Typed("A\r")));
+  RunHeadless(host, [] {
+    TheMachine().screen.Clear(3);  // the echo must clear its cell, not draw over
+    WaitForEnter();
+  });
+  EXPECT_EQ(CellAt(0, 0), 'A');
+  EXPECT_EQ(TheMachine().screen.At(8, 0), 3);  // the next cell untouched
+  EXPECT_EQ(TheMachine().screen.At(0, 16), 3);
+}
+
+TEST(LineInput, KeepsAtMost126Characters) {
+  ASSERT_EQ(ReadLines(Join({Typed(std::string(130, 'x')), Typed("\r")})), 0);
+  EXPECT_EQ(PreviousLine(), std::string(126, 'x'));
+  // 126 cells: all of row 0, 46 of row 1; the dropped ones are not echoed.
+  EXPECT_EQ(RowText(0, 0, 80), std::string(80, 'x'));
+  EXPECT_EQ(RowText(1, 0, 48), std::string(46, 'x') + "  ");
+}
+
+TEST(LineInput, FullLineStillErases) {
+  ASSERT_EQ(ReadLines(Join({Typed(std::string(130, 'x')), {keys::Backspace}, Typed("yz\r")})), 0);
+  EXPECT_EQ(PreviousLine(), std::string(125, 'x') + "y");
+}
+
+TEST(LineInput, BackspaceGoesBackOverTheRowBreak) {
+  ASSERT_EQ(ReadLines(Join({Typed("ab"), {keys::Backspace, keys::Backspace}, Typed("\r")}), 1, 79, 3),
+            0);
+  EXPECT_EQ(CellAt(79, 3), ' ');
+  EXPECT_EQ(CellAt(0, 4), ' ');
+  EXPECT_EQ(PreviousLine(), "");
+}
+
+TEST(LineInput, CursorMovesOnAndBreaksRows) {
+  HeadlessHost host(testing::ScriptOf(Typed("ab\r")));
+  std::vector<int> seen;
+  RunHeadless(host, [&] {
+    Machine& machine = TheMachine();
+    machine.cursorColumn = 78;
+    machine.cursorRow = 5;
+    WaitForEnter();
+    seen = {machine.cursorColumn, machine.cursorRow};
+  });
+  EXPECT_EQ(RowText(5, 78, 2), "ab");
+  // "b" filled row 5, so the cursor was at the start of row 6; Enter goes on to row 7.
+  EXPECT_EQ(seen, (std::vector<int>{0, 7}));
+}
+
+TEST(LineInput, CursorStaysOnTheLastRow) {
+  // From column 78 of the last row: "a", "b", then the wrap comes back to the
+  // start of that row, where "c" lands.
+  ASSERT_EQ(ReadLines(Typed("abc\r"), 1, 78, 29), 0);
+  EXPECT_EQ(RowText(29, 78, 2), "ab");
+  EXPECT_EQ(CellAt(0, 29), 'c');
+  EXPECT_EQ(TheMachine().cursorColumn, 0);
+  EXPECT_EQ(TheMachine().cursorRow, 29);
+
+  ASSERT_EQ(ReadLines(Join({Typed("abc"), {keys::Backspace, keys::Backspace}, Typed("\r")}), 1, 78, 29), 0);
+  EXPECT_EQ(RowText(29, 78, 2), "a ");
+  EXPECT_EQ(CellAt(0, 29), ' ');
+}
+
+TEST(LineInput, EchoIsPresentedWhileWaiting) {
+  HeadlessHost::Options options = testing::ScriptOf(Typed("a"));
+  options.script.push_back({1000, false, keys::Enter});
+  HeadlessHost* hostSeen = nullptr;
+  Screen shownWhileWaiting;
+  options.onIdle = [&](const Screen&) { shownWhileWaiting = hostSeen->LastShown(); };
+  HeadlessHost host(options);
+  hostSeen = &host;
+  RunHeadless(host, [] {
+    TheHost().OpenDisplay();
+    TheHost().Wait(0, false);  // the blank screen is shown
+    WaitForEnter();
+  });
+  EXPECT_EQ(shownWhileWaiting, TheMachine().screen);
+  EXPECT_FALSE(shownWhileWaiting == Screen());
+}
+
+struct PeekCase {
+  const char* name;
+  KeyEvent first;  // the key KeyPressed sees
+  int idlesAfterPeek;  // waits of WaitForEnter with nothing queued
+  std::string line;
+};
+
+class KeyPressedThenWaitForEnter : public ::testing::TestWithParam<PeekCase> {};
+
+TEST_P(KeyPressedThenWaitForEnter, ReadsTheSeenKeyFirst) {
+  const PeekCase& c = GetParam();
+  HeadlessHost::Options options;
+  options.script = {{100'000, false, c.first}, {900'000, false, {'q', 16}},
+                    {900'000, false, keys::Enter}};
+  int idles = 0;
+  options.onIdle = [&](const Screen&) { ++idles; };
+  HeadlessHost host(options);
+  int exitCode = RunHeadless(host, [] {
+    while (!KeyPressed()) Delay(20);
+    WaitForEnter();
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(idles, c.idlesAfterPeek);
+  // An Enter seen by KeyPressed ends the line at once, before the later keys come.
+  if (c.idlesAfterPeek == 0) {
+    EXPECT_EQ(host.Now(), 100'000);
+  }
+  EXPECT_EQ(PreviousLine(), c.line);
+  EXPECT_EQ(TheMachine().pendingScan, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyPressedThenWaitForEnter,
+                         ::testing::Values(PeekCase{"Enter", keys::Enter, 0, ""},
+                                           PeekCase{"Arrow", keys::Right, 1, "q"},
+                                           PeekCase{"Letter", {'x', 45}, 1, "xq"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pc
