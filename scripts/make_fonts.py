@@ -9,6 +9,11 @@ its output is committed, so the build needs neither package:
 Bitmap fonts: the code page 437 glyphs are picked by Unicode from the Lat15
 console fonts; the PC symbols that Lat15 lacks come from the package's other VGA
 fonts, and the rest from the stand-ins below (all reported when run).
+
+Stroke fonts: LITT is the Hershey simplex roman (rowmans) at 2/7, SANS the
+duplex roman (rowmand), GOTH the Gothic English triplex (gothgbt), each with
+the German umlauts and sharp s added. Hershey capitals are 21 units tall,
+which is the cap height of the classic SANS and GOTH at size 4.
 """
 
 import argparse
@@ -256,7 +261,6 @@ def sharp_s_gothic(font):
     runs on into a tailed z."""
     f = font[ord("f")]
     long_s = [stroke for stroke in f.strokes if len({y for _, y in stroke}) > 1]
-    _, top, _, _ = f.box()
     z = [[(5, -10), (7, -8), (7, -6), (4, -3), (7, -2), (9, 1), (9, 5), (7, 8), (4, 9), (2, 8)]]
     return HersheyGlyph(f.left, f.right + 7, long_s + doubled(z, -1))
 

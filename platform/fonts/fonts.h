@@ -22,6 +22,9 @@ bool IsBuiltIn(int font);
 // Font 0 draws 8x8 cells scaled by `size` (each font pixel a size x size
 // block); fonts 2, 3, 4 draw strokes scaled by the factor of `size` (1 to 10).
 // Direction 0 is horizontal, 1 vertical (text rotated to run upwards).
+// Sizes outside 1 to 10 count as the nearest; a font number that is not
+// built in draws as font 0. A stroke font leaves a blank the width of a
+// space for a character it lacks.
 void DrawText(Screen& screen, int font, int direction, int size, int x, int y,
               std::string_view text, uint8_t color);
 
