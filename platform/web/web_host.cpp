@@ -9,6 +9,7 @@ namespace pc {
 void WebHost::Attach(Machine& machine) {
   machine_ = &machine;
   startMs_ = BrowserNow();
+  lastSleepMs_ = startMs_;
   BrowserAttach();
 }
 
@@ -33,11 +34,22 @@ void WebHost::Wait(Micros deadline, bool untilInput) {
     if (machine_->interrupt != Interrupt::None) return;
     if (untilInput && !machine_->keys.Empty()) return;
     Micros now = Now();
-    if (now >= deadline) return;
+    if (now >= deadline) {
+      // The page only paints and takes keys while the program sleeps: a
+      // program that polls without ever waiting still lets it, now and then.
+      if (BrowserNow() - lastSleepMs_ <= kLongestAwakeMs) return;
+      Sleep(0, false);
+      continue;
+    }
     double timeoutMs = deadline == kForever ? -1.0 : (deadline - now) / 1000.0;
-    // A change this frame could not show yet wakes us at the next frame.
-    BrowserAwait(timeoutMs, untilInput, PresentPending());
+    Sleep(timeoutMs, untilInput);
   }
+}
+
+void WebHost::Sleep(double timeoutMs, bool onKey) {
+  // A change this frame could not show yet wakes us at the next frame.
+  BrowserAwait(timeoutMs, onKey, PresentPending());
+  lastSleepMs_ = BrowserNow();
 }
 
 void WebHost::Pump() {

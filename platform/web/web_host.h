@@ -27,9 +27,15 @@ class WebHost : public Host {
   // Shows the screen if it changed and this animation frame allows it.
   void Present(bool force);
   bool PresentPending() const;
+  // Lets the browser run until the timeout (negative: none), a break, or a
+  // key press when `onKey`.
+  void Sleep(double timeoutMs, bool onKey);
+
+  static constexpr double kLongestAwakeMs = 50;
 
   Machine* machine_ = nullptr;
   double startMs_ = 0;
+  double lastSleepMs_ = 0;
   bool displayOpen_ = false;
   // The display switched between graphics and text mode since it was shown.
   bool modeChanged_ = false;
