@@ -1,38 +1,64 @@
 #include "platform/raster/line.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace pc::raster {
+namespace {
 
+// Integer division rounding towards minus infinity (b > 0).
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+}  // namespace
+
+// The line walks its major axis one pixel per step, i = 0 .. run, from the end
+// with the smaller major coordinate. Step i moves the minor coordinate by
+// (2 * rise * i + run - 1) / (2 * run): the nearest pixel, halves rounded back
+// towards the start, which is what Bresenham's error term gives. Because that
+// offset is a closed formula, the steps that land on the screen are found by
+// solving for them, and only those are walked.
 void DrawLine(Screen& screen, int x1, int y1, int x2, int y2, uint8_t color) {
-  int dx = std::abs(x2 - x1);
-  int dy = std::abs(y2 - y1);
-  int sx = x1 < x2 ? 1 : -1;
-  int sy = y1 < y2 ? 1 : -1;
-  int x = x1;
-  int y = y1;
-  if (dx >= dy) {
-    int error = 2 * dy - dx;
-    for (int i = 0; i <= dx; ++i) {
-      if (Screen::Contains(x, y)) screen.Set(x, y, color);
-      if (error > 0) {
-        y += sy;
-        error -= 2 * dx;
-      }
-      error += 2 * dy;
-      x += sx;
-    }
+  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  // Major and minor coordinates of both ends, and the screen's extent in each.
+  int64_t m1 = steep ? y1 : x1, n1 = steep ? x1 : y1;
+  int64_t m2 = steep ? y2 : x2, n2 = steep ? x2 : y2;
+  const int64_t majorLimit = (steep ? kScreenHeight : kScreenWidth) - 1;
+  const int64_t minorLimit = (steep ? kScreenWidth : kScreenHeight) - 1;
+  if (m1 > m2) {
+    std::swap(m1, m2);
+    std::swap(n1, n2);
+  }
+  const int64_t run = m2 - m1;
+  const int64_t rise = std::abs(n2 - n1);
+  const int64_t direction = n2 >= n1 ? 1 : -1;
+  if (run == 0) {
+    screen.Plot(x1, y1, color);
+    return;
+  }
+
+  // Steps whose major coordinate is on the screen.
+  int64_t first = std::max<int64_t>(0, -m1);
+  int64_t last = std::min<int64_t>(run, majorLimit - m1);
+  // Offsets (along `direction`) whose minor coordinate is on the screen.
+  const int64_t lowOffset = direction > 0 ? -n1 : n1 - minorLimit;
+  const int64_t highOffset = direction > 0 ? minorLimit - n1 : n1;
+  if (highOffset < 0) return;
+  if (rise == 0) {
+    if (lowOffset > 0) return;
   } else {
-    int error = 2 * dx - dy;
-    for (int i = 0; i <= dy; ++i) {
-      if (Screen::Contains(x, y)) screen.Set(x, y, color);
-      if (error > 0) {
-        x += sx;
-        error -= 2 * dy;
-      }
-      error += 2 * dx;
-      y += sy;
-    }
+    // offset(i) >= lowOffset  <=>  2*rise*i >= 2*run*lowOffset - run + 1
+    if (lowOffset > 0) first = std::max(first, CeilDiv(2 * run * lowOffset - run + 1, 2 * rise));
+    // offset(i) <= highOffset <=>  2*rise*i <= 2*run*(highOffset + 1) - run
+    last = std::min(last, FloorDiv(2 * run * (highOffset + 1) - run, 2 * rise));
+  }
+
+  for (int64_t i = first; i <= last; ++i) {
+    const int64_t m = m1 + i;
+    const int64_t n = n1 + direction * ((2 * rise * i + run - 1) / (2 * run));
+    screen.Plot(static_cast<int>(steep ? n : m), static_cast<int>(steep ? m : n), color);
   }
 }
 

@@ -19,6 +19,10 @@ class Screen {
   // Unchecked access: callers clip first.
   uint8_t At(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
   void Set(int x, int y, uint8_t color) { pixels_[y * kScreenWidth + x] = color; }
+  // Sets the pixel if it lies on the screen; anything off the screen is dropped.
+  void Plot(int x, int y, uint8_t color) {
+    if (Contains(x, y)) Set(x, y, color);
+  }
   uint8_t* Row(int y) { return &pixels_[y * kScreenWidth]; }
   const uint8_t* Row(int y) const { return &pixels_[y * kScreenWidth]; }
   const uint8_t* Data() const { return pixels_.data(); }

@@ -1,0 +1,40 @@
+// The pixels of a filled ellipse and of its outline, row by row.
+//
+// The disc of radii a x b holds the pixels (dx, dy) around the centre with
+// (dx / (a + 1/2))^2 + (dy / (b + 1/2))^2 < 1: each row reaches out to the
+// pixel nearest the true edge, as the midpoint algorithm picks it. The
+// outline is the disc's rim: its pixels that have a neighbour above, below,
+// left or right outside the disc. That rim is closed, 8-connected and one
+// pixel thin, so a 4-connected fill never crosses it; it reaches exactly a
+// pixels left and right and b rows up and down. Radius 0 gives a line, or
+// with both 0 the centre pixel alone.
+#pragma once
+
+#include <cstdint>
+
+namespace pc::raster {
+
+class EllipseShape {
+ public:
+  // Radii 0 to 65535.
+  EllipseShape(int xRadius, int yRadius);
+
+  int XRadius() const { return a_; }
+  int YRadius() const { return b_; }
+
+  // The disc covers dx = -HalfWidth(dy) .. HalfWidth(dy) on row dy; -1 for a
+  // row past the top or bottom.
+  int HalfWidth(int dy) const;
+  // The outline covers dx = OutlineStart(dy) .. HalfWidth(dy) on row dy and
+  // the same run mirrored to the left. Only for rows with |dy| <= y radius.
+  int OutlineStart(int dy) const;
+
+ private:
+  int a_;
+  int b_;
+  // (2a + 1)^2 and (2b + 1)^2: with 65535 the edge test needs 68 bits.
+  unsigned __int128 widthSquared_;
+  unsigned __int128 heightSquared_;
+};
+
+}  // namespace pc::raster

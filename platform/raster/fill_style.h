@@ -1,0 +1,26 @@
+// A fill: an 8x8 pattern tiled over the screen, and the colour of its set bits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/raster/screen.h"
+
+namespace pc::raster {
+
+struct FillStyle {
+  // One byte per row, bit 7 the leftmost column. The pattern is tied to the
+  // screen, not to the shape: pixel (x, y) uses bit x % 8 of byte y % 8, so
+  // neighbouring fills join without a seam.
+  std::array<uint8_t, 8> pattern;
+  uint8_t color;
+};
+
+// The fill that graphics starts with: all bits set, white.
+inline constexpr FillStyle kSolidWhite = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 15};
+
+// Fills columns x1 to x2 of row y, which must lie on the screen with x1 <= x2:
+// set pattern bits take the fill colour, clear bits the background colour 0.
+void FillSpan(Screen& screen, int y, int x1, int x2, const FillStyle& fill);
+
+}  // namespace pc::raster
