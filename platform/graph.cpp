@@ -1,0 +1,150 @@
+#include "platform/graph.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/graph_state.h"
+#include "platform/host.h"
+#include "platform/raster/bar.h"
+#include "platform/raster/ellipse.h"
+#include "platform/raster/flood_fill.h"
+#include "platform/raster/line.h"
+
+namespace pc {
+namespace {
+
+GraphState graphState;
+
+// The screen for a drawing call, which the host will present at its next wait.
+Screen& DrawingScreen() {
+  RequireGraphics();
+  Machine& machine = TheMachine();
+  machine.screenChanged = true;
+  return machine.screen;
+}
+
+}  // namespace
+
+GraphState& TheGraphState() { return graphState; }
+
+void RequireGraphics() {
+  if (TheMachine().graphicsOpen) return;
+  std::fputs("BGI Error: Graphics not initialized (use InitGraph)\n", stdout);
+  std::fflush(stdout);
+  ExitProgram(1);
+}
+
+}  // namespace pc
+
+using pc::TheGraphState;
+using pc::TheMachine;
+
+void InitGraph(int16_t& driver, int16_t& mode, std::string_view /*path*/) {
+  pc::Machine& machine = TheMachine();
+  // Only the VGA is there to be found; asking for another adapter fails as
+  // the old library did when the hardware lacked it. The VGA has one mode.
+  if (driver != Detect && driver != VGA) {
+    machine.graphicsOpen = false;
+    machine.graphStatus = grInvalidDriver;
+    driver = grInvalidDriver;
+    return;
+  }
+  if (!pc::TheHost().OpenDisplay()) {
+    machine.graphicsOpen = false;
+    machine.graphStatus = grNotDetected;
+    // Like the old library, the driver variable reports the error too.
+    driver = grNotDetected;
+    return;
+  }
+  driver = VGA;
+  mode = VGAHi;
+  machine.graphicsOpen = true;
+  machine.screen.Clear(0);
+  machine.screenChanged = true;
+  machine.cursorColumn = 0;
+  machine.cursorRow = 0;
+  TheGraphState() = pc::GraphState{};
+  machine.graphStatus = grOk;
+}
+
+int16_t GraphResult() {
+  pc::Machine& machine = TheMachine();
+  const int16_t status = machine.graphStatus;
+  machine.graphStatus = grOk;
+  return status;
+}
+
+void CloseGraph() {
+  pc::Machine& machine = TheMachine();
+  if (!machine.graphicsOpen) return;
+  machine.graphicsOpen = false;
+  // The display turns black in text mode.
+  machine.screenChanged = true;
+  pc::TheHost().CloseDisplay();
+}
+
+void ClearDevice() { pc::DrawingScreen().Clear(0); }
+
+void SetColor(uint16_t color) {
+  pc::RequireGraphics();
+  TheGraphState().color = color;
+}
+
+void GetFillPattern(FillPatternType& pattern) {
+  pc::RequireGraphics();
+  std::copy(TheGraphState().fill.pattern.begin(), TheGraphState().fill.pattern.end(), pattern);
+}
+
+void SetFillPattern(const FillPatternType& pattern, uint16_t color) {
+  pc::RequireGraphics();
+  // The 16-colour mode has no colour above 15 to fill with.
+  if (color > 15) {
+    TheMachine().graphStatus = grError;
+    return;
+  }
+  pc::raster::FillStyle& fill = TheGraphState().fill;
+  std::copy(pattern, pattern + 8, fill.pattern.begin());
+  fill.color = static_cast<uint8_t>(color);
+}
+
+void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  pc::Screen& screen = pc::DrawingScreen();
+  pc::raster::DrawLine(screen, x1, y1, x2, y2, pc::PlaneColor(TheGraphState().color));
+}
+
+void Circle(int16_t x, int16_t y, uint16_t radius) {
+  pc::Screen& screen = pc::DrawingScreen();
+  // The vertical radius would follow the aspect ratio; 640x480 has square pixels.
+  pc::raster::DrawEllipse(screen, x, y, pc::raster::ArcAngles{}, radius, radius,
+                          pc::PlaneColor(TheGraphState().color));
+}
+
+void Ellipse(int16_t x, int16_t y, int16_t startAngle, int16_t endAngle, uint16_t xRadius,
+             uint16_t yRadius) {
+  pc::Screen& screen = pc::DrawingScreen();
+  pc::raster::DrawEllipse(screen, x, y, pc::raster::ArcAngles::FromDegrees(startAngle, endAngle),
+                          xRadius, yRadius, pc::PlaneColor(TheGraphState().color));
+}
+
+void Sector(int16_t x, int16_t y, int16_t startAngle, int16_t endAngle, uint16_t xRadius,
+            uint16_t yRadius) {
+  pc::Screen& screen = pc::DrawingScreen();
+  pc::raster::DrawSector(screen, x, y, pc::raster::ArcAngles::FromDegrees(startAngle, endAngle),
+                         xRadius, yRadius, pc::PlaneColor(TheGraphState().color),
+                         TheGraphState().fill);
+}
+
+void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  pc::Screen& screen = pc::DrawingScreen();
+  pc::raster::FillBar(screen, x1, y1, x2, y2, TheGraphState().fill);
+}
+
+void FloodFill(int16_t x, int16_t y, uint16_t border) {
+  pc::Screen& screen = pc::DrawingScreen();
+  pc::raster::FloodFill(screen, x, y, pc::PlaneColor(border), TheGraphState().fill);
+}
+
+void PutPixel(int16_t x, int16_t y, uint16_t color) {
+  pc::DrawingScreen().Plot(x, y, pc::PlaneColor(color));
+}

@@ -1,0 +1,29 @@
+// What the graphics calls remember between them while graphics is open. Only
+// graph.cpp and graph_text.cpp use it; InitGraph sets it to these defaults.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/raster/fill_style.h"
+
+namespace pc {
+
+struct GraphState {
+  uint16_t color = 15;
+  // The user fill pattern and the fill colour.
+  raster::FillStyle fill = raster::kSolidWhite;
+  int font = 0;
+  int direction = 0;
+  int charSize = 1;
+};
+
+GraphState& TheGraphState();
+
+// Every call but InitGraph, GraphResult and CloseGraph needs graphics open.
+// Otherwise it prints the BGI's complaint and ends the program with code 1.
+void RequireGraphics();
+
+// The VGA has four colour planes: the higher bits of a colour are lost.
+inline uint8_t PlaneColor(uint16_t color) { return static_cast<uint8_t>(color & 0x0F); }
+
+}  // namespace pc
