@@ -1,0 +1,24 @@
+// The host's clock: microseconds of the steady clock since the program
+// started. Read from the program and from the audio thread.
+#pragma once
+
+#include <chrono>
+
+#include "platform/machine.h"
+
+namespace pc {
+
+class ProgramClock {
+ public:
+  void Start() { start_ = std::chrono::steady_clock::now(); }
+  Micros Now() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now() - start_)
+        .count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace pc

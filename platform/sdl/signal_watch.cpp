@@ -1,0 +1,90 @@
+#include "platform/sdl/signal_watch.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+
+namespace pc {
+namespace {
+
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler needs a lock-free flag");
+
+// Shared with the handler, so they live for the whole process: a handler
+// that runs while the host stops must never write into a closed descriptor.
+std::atomic<bool> raised{false};
+int pipeFds[2] = {-1, -1};
+struct sigaction oldInt;
+struct sigaction oldTerm;
+
+extern "C" void OnSignal(int) {
+  int savedErrno = errno;
+  raised.store(true);
+  char byte = 1;
+  ssize_t ignored = write(pipeFds[1], &byte, 1);  // a full pipe is awake already
+  (void)ignored;
+  errno = savedErrno;
+}
+
+bool MakePipe() {
+  if (pipeFds[0] >= 0) return true;
+  return pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) == 0;
+}
+
+}  // namespace
+
+void SignalWatch::Start(std::function<void()> wake) {
+  Stop();
+  if (!MakePipe()) return;
+  wake_ = std::move(wake);
+  raised.store(false);
+  stopping_.store(false);
+  thread_ = std::thread([this] { Watch(); });
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  sigaction(SIGINT, &action, &oldInt);
+  sigaction(SIGTERM, &action, &oldTerm);
+  running_ = true;
+}
+
+void SignalWatch::Stop() {
+  if (!running_) return;
+  running_ = false;
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  stopping_.store(true);
+  char byte = 0;
+  ssize_t ignored = write(pipeFds[1], &byte, 1);
+  (void)ignored;
+  thread_.join();
+}
+
+bool SignalWatch::Raised() const { return raised.load(); }
+
+void SignalWatch::Sleep(Micros duration) {
+  std::unique_lock lock(mutex_);
+  signalled_.wait_for(lock, std::chrono::microseconds(duration), [] { return raised.load(); });
+}
+
+void SignalWatch::Watch() {
+  pollfd readable = {pipeFds[0], POLLIN, 0};
+  while (!stopping_.load()) {
+    if (poll(&readable, 1, -1) < 0 && errno != EINTR) break;
+    char bytes[64];
+    while (read(pipeFds[0], bytes, sizeof bytes) > 0) {
+    }
+    if (stopping_.load() || !raised.load()) continue;
+    {
+      std::lock_guard lock(mutex_);  // so that Sleep cannot miss the notification
+    }
+    signalled_.notify_all();
+    if (wake_) wake_();
+  }
+}
+
+}  // namespace pc

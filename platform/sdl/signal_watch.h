@@ -1,0 +1,48 @@
+// SIGINT and SIGTERM, which end the program like the window's close button.
+//
+// A signal handler may do next to nothing, so it only raises a flag and
+// writes a byte into a pipe. A small thread waits on that pipe and wakes the
+// host from whatever it waits in: SDL's event wait (through `wake`) or Sleep.
+// A second signal of the same kind, once the first was noticed, ends the
+// process the system's way.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "platform/machine.h"
+
+namespace pc {
+
+class SignalWatch {
+ public:
+  SignalWatch() = default;
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+  ~SignalWatch() { Stop(); }
+
+  // Installs the handlers. `wake` runs on the watch thread after a signal.
+  void Start(std::function<void()> wake);
+  // Puts the old handlers back and ends the thread.
+  void Stop();
+
+  // A signal came since Start.
+  bool Raised() const;
+  // Sleeps for `duration` or until a signal comes.
+  void Sleep(Micros duration);
+
+ private:
+  void Watch();
+
+  std::function<void()> wake_;
+  std::thread thread_;
+  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::condition_variable signalled_;
+  bool running_ = false;
+};
+
+}  // namespace pc
