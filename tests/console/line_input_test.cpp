@@ -128,11 +128,15 @@ TEST(LineInput, FullLineStillErases) {
 }
 
 TEST(LineInput, BackspaceGoesBackOverTheRowBreak) {
-  ASSERT_EQ(ReadLines(Join({Typed("ab"), {keys::Backspace, keys::Backspace}, Typed("\r")}), 1, 79, 3),
-            0);
+  const std::vector<KeyEvent> typed = {{'a', 30}, {'b', 48}, keys::Backspace, keys::Backspace,
+                                       keys::Enter};
+  ASSERT_EQ(ReadLines(typed, 1, 79, 3), 0);
   EXPECT_EQ(CellAt(79, 3), ' ');
   EXPECT_EQ(CellAt(0, 4), ' ');
   EXPECT_EQ(PreviousLine(), "");
+  // Back at "a"'s cell on row 3, so Enter goes to row 4.
+  EXPECT_EQ(TheMachine().cursorColumn, 0);
+  EXPECT_EQ(TheMachine().cursorRow, 4);
 }
 
 TEST(LineInput, CursorMovesOnAndBreaksRows) {
@@ -159,7 +163,8 @@ TEST(LineInput, CursorStaysOnTheLastRow) {
   EXPECT_EQ(TheMachine().cursorColumn, 0);
   EXPECT_EQ(TheMachine().cursorRow, 29);
 
-  ASSERT_EQ(ReadLines(Join({Typed("abc"), {keys::Backspace, keys::Backspace}, Typed("\r")}), 1, 78, 29), 0);
+  const std::vector<KeyEvent> erase = Join({Typed("abc"), {keys::Backspace, keys::Backspace}});
+  ASSERT_EQ(ReadLines(Join({erase, Typed("\r")}), 1, 78, 29), 0);
   EXPECT_EQ(RowText(29, 78, 2), "a ");
   EXPECT_EQ(CellAt(0, 29), ' ');
 }
