@@ -77,12 +77,21 @@ bool KeyPressed() {
 
 // The speaker's state stays with the host: it takes a repeated frequency as
 // the same tone going on, and silence when silent as nothing.
+// The host hears only real changes: a tone that already sounds, or silence
+// that already reigns, is left alone.
 void Sound(uint16_t hz) {
-  if (hz < pc::kLowestTone) return;
-  TheHost().SetSpeaker(TheMachine().programTime, hz);
+  pc::Machine& machine = TheMachine();
+  if (hz < pc::kLowestTone || hz == machine.speakerHz) return;
+  machine.speakerHz = hz;
+  TheHost().SetSpeaker(machine.programTime, hz);
 }
 
-void NoSound() { TheHost().SetSpeaker(TheMachine().programTime, 0); }
+void NoSound() {
+  pc::Machine& machine = TheMachine();
+  if (machine.speakerHz == 0) return;
+  machine.speakerHz = 0;
+  TheHost().SetSpeaker(machine.programTime, 0);
+}
 
 // The program's clock moves by exactly `ms`, however late the host wakes,
 // so tones laid on it keep their lengths and follow each other without gaps.

@@ -46,6 +46,8 @@ struct Machine {
   uint32_t randomSeed = 0;
   // What GraphResult reports next.
   int16_t graphStatus = 0;
+  // The speaker's tone in Hz, 0 when off.
+  uint16_t speakerHz = 0;
 
   // Back to the state of a freshly started program.
   void Reset();
@@ -64,6 +66,7 @@ inline void Machine::Reset() {
   previousLength = 0;
   randomSeed = 0;
   graphStatus = 0;
+  speakerHz = 0;
 }
 
 // The one machine the program runs on.
