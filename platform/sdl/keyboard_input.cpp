@@ -36,8 +36,8 @@ void KeyboardInput::Text(const char* utf8, KeyQueue& keys) {
   if (pressTaken_) return;
   for (char ch : Utf8ToCp437(utf8)) {
     auto byte = static_cast<uint8_t>(ch);
-    // Code page 437 has pictures in the control codes' places; typed, they
-    // would read as control keys.
+    // Control characters in a text would read as keys of their own (Tab,
+    // Enter); those come from their presses.
     if (byte < 32) continue;
     keys.Push(KeyEvent{byte, textScan_});
     textScan_ = 0;  // several characters at once come from an input method
