@@ -25,10 +25,13 @@ inline constexpr LogoLetter kLogoLetters[6] = {
     {4, {{155, 100, 100}, {180, 100, 20}, {180, 180, 20}, {205, 100, 100}}},
     // R: stem, bowl closed by the middle bar, leg out to the right.
     {5, {{275, 100, 100}, {300, 100, 20}, {300, 140, 25}, {325, 100, 40}, {325, 165, 35}}},
-    // V: two arms meeting in the middle at the bottom.
-    {3, {{360, 100, 80}, {385, 160, 40}, {410, 100, 80}}},
-    // A: the left leg slants in below the apex; the slit marks the crossbar.
-    {3, {{445, 125, 75}, {470, 100, 55}, {470, 165, 35}}},
-    // N: both uprights, the diagonal through the middle.
-    {3, {{505, 100, 100}, {530, 125, 50}, {555, 100, 100}}},
+    // V: two long arms meeting in a short point at the bottom.
+    {3, {{360, 100, 85}, {385, 170, 30}, {410, 100, 85}}},
+    // A, two strokes wide: the left leg starts below the apex, and the gap
+    // in the right stroke stands for the opening under the crossbar.
+    {3, {{445, 115, 85}, {470, 100, 40}, {470, 160, 40}}},
+    // N: both uprights, the diagonal through the middle. The short pieces at
+    // the top left and bottom right fill in faster, so the diagonal shows
+    // before the letter is solid.
+    {5, {{505, 100, 35}, {505, 135, 65}, {530, 125, 50}, {555, 100, 65}, {555, 165, 35}}},
 };
