@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "tools/headless/key_script.h"
+
+namespace cli {
+namespace {
+
+using pc::KeyEvent;
+namespace keys = pc::keys;
+
+KeyEvent OnlyKey(const std::string& text) {
+  ParsedScript parsed = ParseKeyScript(text);
+  EXPECT_FALSE(parsed.error) << text << ": " << parsed.error->message;
+  EXPECT_EQ(parsed.events.size(), 1u) << text;
+  if (parsed.events.size() != 1) return {};
+  EXPECT_FALSE(parsed.events[0].isBreak);
+  return parsed.events[0].key;
+}
+
+struct KeyCase {
+  std::string token;
+  KeyEvent key;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.token; }
+
+class ScriptKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(ScriptKey, IsTheKeyOfThatNameOrCharacter) {
+  KeyEvent key = OnlyKey(GetParam().token);
+  EXPECT_EQ(key.ascii, GetParam().key.ascii) << GetParam().token;
+  EXPECT_EQ(key.scan, GetParam().key.scan) << GetParam().token;
+}
+
+std::vector<KeyCase> NamedKeyCases() {
+  std::vector<KeyCase> cases = {
+      {"up", keys::Up},       {"down", keys::Down},       {"left", keys::Left},
+      {"right", keys::Right}, {"enter", keys::Enter},     {"esc", keys::Esc},
+      {"space", keys::Space}, {"backspace", keys::Backspace}, {"tab", keys::Tab},
+      {"home", keys::Home},   {"end", keys::End},         {"pgup", keys::PgUp},
+      {"pgdn", keys::PgDn},   {"ins", keys::Ins},         {"del", keys::Del},
+      // Names in any letter case.
+      {"ENTER", keys::Enter}, {"Left", keys::Left},       {"F10", keys::F(10)},
+      {"Ctrl-Q", keys::Ctrl('q')},
+  };
+  for (int n = 1; n <= 12; ++n) cases.push_back({"f" + std::to_string(n), keys::F(n)});
+  for (char c = 'a'; c <= 'z'; ++c) cases.push_back({std::string("ctrl-") + c, keys::Ctrl(c)});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ScriptKey, ::testing::ValuesIn(NamedKeyCases()));
+
+// A character types its code page 437 byte, with the scan code of its key on
+// a US keyboard (0 for characters that keyboard has no key for).
+INSTANTIATE_TEST_SUITE_P(
+    Characters, ScriptKey,
+    ::testing::Values(KeyCase{"a", {'a', 30}}, KeyCase{"A", {'A', 30}}, KeyCase{"z", {'z', 44}},
+                      KeyCase{"1", {'1', 2}}, KeyCase{"0", {'0', 11}}, KeyCase{"?", {'?', 53}},
+                      KeyCase{"\\", {'\\', 43}}, KeyCase{"~", {'~', 41}}, KeyCase{"+", {'+', 13}},
+                      KeyCase{"-", {'-', 12}}, KeyCase{"\"", {'"', 40}},
+                      KeyCase{"\xC3\xBC", {0x81, 0}},       // ü
+                      KeyCase{"\xC3\x9F", {0xE1, 0}},       // ß
+                      KeyCase{"\xC3\x84", {0x8E, 0}},       // Ä
+                      KeyCase{"\xE2\x96\x91", {0xB0, 0}},   // ░, three bytes
+                      KeyCase{"\xC2\xA0", {0xFF, 0}}));     // no-break space is a character
+
+TEST(KeyScript, KeysArriveOnTheScriptClock) {
+  ParsedScript parsed = ParseKeyScript("a b +100 c +0 d +5 +20 e\r\n\tctrl-break f");
+  ASSERT_FALSE(parsed.error);
+  std::vector<pc::Micros> times;
+  std::string typed;
+  for (const pc::ScriptEvent& event : parsed.events) {
+    times.push_back(event.at);
+    typed += event.isBreak ? '!' : static_cast<char>(event.key.ascii);
+  }
+  EXPECT_EQ(typed, "abcde!f");
+  EXPECT_EQ(times,
+            (std::vector<pc::Micros>{0, 0, 100'000, 100'000, 125'000, 125'000, 125'000}));
+}
+
+TEST(KeyScript, EmptyOrBlankScriptHasNoKeys) {
+  for (const char* text : {"", "   ", "\n\n", "+500"}) {
+    ParsedScript parsed = ParseKeyScript(text);
+    EXPECT_FALSE(parsed.error) << text;
+    EXPECT_TRUE(parsed.events.empty()) << text;
+  }
+}
+
+struct ErrorCase {
+  std::string text;
+  int64_t line;
+  int64_t column;
+  std::string message;  // a part of it
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.text; }
+
+class ScriptError : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ScriptError, NamesWhereAndWhat) {
+  const ErrorCase& c = GetParam();
+  ParsedScript parsed = ParseKeyScript(c.text);
+  ASSERT_TRUE(parsed.error) << c.text;
+  EXPECT_EQ(parsed.error->line, c.line);
+  EXPECT_EQ(parsed.error->column, c.column);
+  EXPECT_NE(parsed.error->message.find(c.message), std::string::npos) << parsed.error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ScriptError,
+    ::testing::Values(
+        ErrorCase{"entr", 1, 1, "unknown key name \"entr\""},
+        ErrorCase{"enter\n  bogus up", 2, 3, "unknown key name \"bogus\""},
+        // Columns count characters, not bytes.
+        ErrorCase{"\xC3\xBC \xC3\x9F f13", 1, 5, "unknown key name \"f13\""},
+        ErrorCase{"f0", 1, 1, "unknown key name"}, ErrorCase{"ctrl-", 1, 1, "unknown key name"},
+        ErrorCase{"ctrl-1", 1, 1, "unknown key name"},
+        ErrorCase{"ctrl-ab", 1, 1, "unknown key name"},
+        ErrorCase{"\xE2\x82\xAC", 1, 1, "no code page 437 byte"},  // €
+        ErrorCase{"\xFF", 1, 1, "unknown key name"},              // not UTF-8
+        ErrorCase{"\xC3", 1, 1, "unknown key name"},              // cut short
+        ErrorCase{"+x", 1, 1, "bad time \"+x\""}, ErrorCase{"a +-5", 1, 3, "bad time"},
+        ErrorCase{"+1.5", 1, 1, "bad time"}, ErrorCase{"+10ms", 1, 1, "bad time"},
+        ErrorCase{"+1000000000000", 1, 1, "bad time"},
+        ErrorCase{"+999999999999 a +1", 1, 17, "clock passes"}));
+
+TEST(KeyScript, LongTokenIsShortenedInTheMessage) {
+  ParsedScript parsed = ParseKeyScript(std::string(1000, 'x'));
+  ASSERT_TRUE(parsed.error);
+  EXPECT_LT(parsed.error->message.size(), 80u);
+}
+
+// A script handed over in pieces parses as it does whole, however the pieces
+// cut its tokens, its characters and its line breaks.
+TEST(KeyScriptParser, PiecesParseAsTheWhole) {
+  const std::string scripts[] = {
+      "enter +250 up \xC3\xBC\r\nctrl-break\t\xC3\x9F +1000 f12 ",
+      "a b\n c\n\n  \xC3\xA4 nonsense x",
+  };
+  for (const std::string& text : scripts) {
+    ParsedScript whole = ParseKeyScript(text);
+    for (size_t size : {1, 2, 3, 7}) {
+      KeyScriptParser parser;
+      for (size_t at = 0; at < text.size(); at += size) parser.Feed(text.substr(at, size));
+      parser.Finish();
+      ASSERT_EQ(parser.Events().size(), whole.events.size()) << size;
+      for (size_t i = 0; i < whole.events.size(); ++i) {
+        EXPECT_EQ(parser.Events()[i].at, whole.events[i].at);
+        EXPECT_EQ(parser.Events()[i].isBreak, whole.events[i].isBreak);
+        EXPECT_EQ(parser.Events()[i].key, whole.events[i].key);
+      }
+      ASSERT_EQ(parser.Error().has_value(), whole.error.has_value());
+      if (whole.error) {
+        EXPECT_EQ(parser.Error()->line, whole.error->line);
+        EXPECT_EQ(parser.Error()->column, whole.error->column);
+      }
+    }
+  }
+  EXPECT_EQ(ParseKeyScript(scripts[1]).error->line, 4);
+  EXPECT_EQ(ParseKeyScript(scripts[1]).error->column, 5);
+}
+
+}  // namespace
+}  // namespace cli

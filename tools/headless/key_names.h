@@ -1,0 +1,21 @@
+// The keys a key script names: names such as "enter" or "ctrl-a", and single
+// characters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/key_queue.h"
+
+namespace cli {
+
+// The key for a name (up, enter, f5, ctrl-x ...), in any letter case; none for
+// an unknown name. Ctrl-Break is no key and has no entry here.
+std::optional<pc::KeyEvent> KeyNamed(std::string_view name);
+
+// The key that types a code page 437 character: the character with the scan
+// code of its key on a US keyboard, or 0 where that keyboard has none.
+pc::KeyEvent KeyTyping(uint8_t cp437);
+
+}  // namespace cli
