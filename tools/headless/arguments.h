@@ -1,0 +1,43 @@
+// The command line of gerippel-headless.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace cli {
+
+struct Arguments {
+  bool help = false;
+  // Exactly one of these holds the key script (or, for a file, where it is;
+  // "-" is standard input).
+  std::optional<std::string> keys;
+  std::optional<std::string> keysFile;
+  // The time of day at program time 0; none: the real one.
+  std::optional<pc::TimeOfDay> clock;
+  std::optional<std::string> shotsDir;
+  std::vector<int64_t> shotAtMs;  // ascending, each once
+  std::optional<std::string> soundLog;
+  std::optional<std::string> wav;
+};
+
+struct ParsedArguments {
+  Arguments arguments;
+  std::string error;  // empty when the command line is good
+};
+
+// The arguments after the program's name. Options take their value as the
+// next argument or after "=" (--clock=12:00:00.00).
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+// "HH:MM:SS" with optional hundredths ".cc"; none when malformed or out of range.
+std::optional<pc::TimeOfDay> ParseClock(std::string_view text);
+
+// "MS,MS,...": whole milliseconds, sorted, repeats dropped; none when malformed.
+std::optional<std::vector<int64_t>> ParseShotTimes(std::string_view text);
+
+}  // namespace cli
