@@ -1,0 +1,47 @@
+#include "tools/headless/shot_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/headless/png_writer.h"
+
+namespace cli {
+
+std::string ShotWriter::Prepare(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::exists(dir, error) && !fs::is_directory(dir, error)) {
+    return "cannot write into " + dir + ": not a directory";
+  }
+  fs::create_directory(dir, error);
+  if (error) return "cannot create directory " + dir + ": " + error.message();
+  if (access(dir.c_str(), W_OK | X_OK) != 0) {
+    return "cannot write into " + dir + ": " + std::strerror(errno);
+  }
+  dir_ = dir;
+  return "";
+}
+
+void ShotWriter::WriteIdle(const pc::Screen& screen) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%04d.png", ++idleCount_);
+  Write(name, screen);
+}
+
+void ShotWriter::WriteAt(pc::Micros at, const pc::Screen& screen) {
+  Write("at-" + std::to_string(at / 1000) + ".png", screen);
+}
+
+void ShotWriter::WriteFinal(const pc::Screen& screen) { Write("final.png", screen); }
+
+void ShotWriter::Write(const std::string& name, const pc::Screen& screen) {
+  std::string error = WritePng((std::filesystem::path(dir_) / name).string(), screen);
+  if (error_.empty()) error_ = error;
+}
+
+}  // namespace cli
