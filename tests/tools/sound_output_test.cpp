@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/tools/scratch_dir.h"
+#include "tools/headless/sound_log.h"
+#include "tools/headless/wav_writer.h"
+
+namespace cli {
+namespace {
+
+using pc::ToneRecord;
+
+TEST(SoundLog, MillisecondsHaveDecimalsOnlyWhereNeeded) {
+  const std::pair<pc::Micros, std::string> cases[] = {
+      {0, "0"},          {90'000, "90"},        {1'500, "1.5"},
+      {125, "0.125"},    {20, "0.02"},          {1'000'001, "1000.001"},
+      {3'600'000'000, "3600000"}, {-2'500, "-2.5"},
+  };
+  for (const auto& [micros, text] : cases) EXPECT_EQ(FormatMs(micros), text) << micros;
+}
+
+TEST(SoundLog, OneLinePerToneInOrder) {
+  clitest::ScratchDir dir;
+  OutputFile file;
+  ASSERT_TRUE(file.Open(dir / "tones.txt"));
+  EXPECT_EQ(WriteSoundLog(file, {{1'000'000, 264, 400'000}, {1'400'000, 297, 250'500}, {5'000'020, 220, 90'000}}),
+            "");
+  EXPECT_EQ(clitest::ReadFile(dir / "tones.txt"), "1000 264 400\n1400 297 250.5\n5000.02 220 90\n");
+}
+
+TEST(OutputFile, RefusesAPathThatCannotBeWritten) {
+  clitest::ScratchDir dir;
+  OutputFile file;
+  EXPECT_FALSE(file.Open(dir / "no/such/dir.txt"));
+  EXPECT_EQ(file.Error(), "cannot write " + dir / "no/such/dir.txt" + ": No such file or directory");
+  EXPECT_FALSE(file.Open(dir.Path().string()));  // a directory
+  EXPECT_NE(file.Error().find("Is a directory"), std::string::npos) << file.Error();
+}
+
+TEST(OutputFile, ReportsAWriteThatIsLost) {
+  OutputFile file;
+  ASSERT_TRUE(file.Open("/dev/full"));
+  file.Write(std::string(100'000, 'x'));
+  EXPECT_FALSE(file.Close());
+  EXPECT_NE(file.Error().find("No space left on device"), std::string::npos) << file.Error();
+}
+
+struct Wav {
+  std::string bytes;
+  uint32_t U32(size_t at) const {
+    uint32_t v;
+    std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+  }
+  uint16_t U16(size_t at) const {
+    uint16_t v;
+    std::memcpy(&v, bytes.data() + at, 2);
+    return v;
+  }
+  std::vector<int16_t> Samples() const {
+    if (bytes.size() < 44) return {};
+    std::vector<int16_t> samples((bytes.size() - 44) / 2);
+    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    return samples;
+  }
+};
+
+Wav WrittenWav(const clitest::ScratchDir& dir, const std::vector<ToneRecord>& tones, pc::Micros end) {
+  OutputFile file;
+  EXPECT_TRUE(file.Open(dir / "sound.wav"));
+  EXPECT_EQ(WriteWav(file, tones, end), "");
+  return Wav{clitest::ReadFile(dir / "sound.wav")};
+}
+
+TEST(WavWriter, HeaderSays48KHzMono16Bit) {
+  clitest::ScratchDir dir;
+  Wav wav = WrittenWav(dir, {{0, 440, 400'000}}, 1'000'000);
+  ASSERT_EQ(wav.bytes.size(), 44u + 2 * 48'000);
+  EXPECT_EQ(wav.bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(wav.U32(4), wav.bytes.size() - 8);
+  EXPECT_EQ(wav.bytes.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(wav.U32(16), 16u);
+  EXPECT_EQ(wav.U16(20), 1);  // PCM
+  EXPECT_EQ(wav.U16(22), 1);  // mono
+  EXPECT_EQ(wav.U32(24), 48'000u);
+  EXPECT_EQ(wav.U32(28), 96'000u);
+  EXPECT_EQ(wav.U16(32), 2);
+  EXPECT_EQ(wav.U16(34), 16);
+  EXPECT_EQ(wav.bytes.substr(36, 4), "data");
+  EXPECT_EQ(wav.U32(40), 96'000u);
+}
+
+TEST(WavWriter, SamplesAreTheRealHostsSquareWave) {
+  // Gaps, back-to-back tones, starts between samples, and a run that ends
+  // later than its last tone (silence) or earlier (the tone is kept whole).
+  const std::vector<ToneRecord> tones = {
+      {250'000, 264, 400'000}, {650'000, 297, 400'000}, {1'050'010, 330, 123'457},
+      {2'000'000, 220, 90'000}, {2'090'000, 19, 1'000}};
+  clitest::ScratchDir dir;
+  for (pc::Micros end : {pc::Micros{5'000'000}, pc::Micros{100'000}}) {
+    Wav wav = WrittenWav(dir, tones, end);
+    std::vector<int16_t> expected = pc::RenderTones(tones, end);
+    EXPECT_EQ(static_cast<int64_t>(expected.size()), WavSampleCount(tones, end));
+    EXPECT_EQ(wav.U32(40), expected.size() * 2);
+    EXPECT_TRUE(wav.Samples() == expected) << "end " << end;
+  }
+  // Longer than the generator writes at once, to cross its pieces.
+  EXPECT_TRUE(WrittenWav(dir, {{0, 440, 10'000'000}}, 0).Samples() == pc::RenderTones({{0, 440, 10'000'000}}));
+}
+
+TEST(WavWriter, SilentRunIsSilence) {
+  clitest::ScratchDir dir;
+  Wav wav = WrittenWav(dir, {}, 20'000);
+  EXPECT_EQ(wav.Samples(), std::vector<int16_t>(960, 0));
+  EXPECT_EQ(WrittenWav(dir, {}, 0).bytes.size(), 44u);
+}
+
+TEST(WavWriter, RefusesSoundLongerThanTheFormatHolds) {
+  clitest::ScratchDir dir;
+  OutputFile file;
+  ASSERT_TRUE(file.Open(dir / "long.wav"));
+  constexpr pc::Micros kHour = 3'600'000'000;
+  std::string error = WriteWav(file, {{0, 220, 1000}}, 13 * kHour);
+  EXPECT_NE(error.find("more than a WAV file holds"), std::string::npos) << error;
+  EXPECT_EQ(clitest::ReadFile(dir / "long.wav"), "");
+}
+
+}  // namespace
+}  // namespace cli
