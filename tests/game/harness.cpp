@@ -1,0 +1,140 @@
+#include "tests/game/harness.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "game/main_program.h"
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/program.h"
+
+namespace gametest {
+
+std::vector<pc::ToneRecord> Recording::TonesOf(uint16_t hz) const {
+  std::vector<pc::ToneRecord> found;
+  for (const pc::ToneRecord& tone : tones) {
+    if (tone.hz == hz) found.push_back(tone);
+  }
+  return found;
+}
+
+std::vector<pc::ScriptEvent> Spaced(const std::vector<KeyEvent>& keys, Micros first, Micros gap) {
+  std::vector<pc::ScriptEvent> script;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    pc::ScriptEvent event;
+    event.at = first + static_cast<Micros>(i) * gap;
+    event.key = keys[i];
+    script.push_back(event);
+  }
+  return script;
+}
+
+Recording RunOn(void (*program)(), std::vector<pc::ScriptEvent> script, const RunOptions& options) {
+  Recording run;
+  pc::HeadlessHost::Options hostOptions;
+  hostOptions.script = std::move(script);
+  hostOptions.clockStart = options.clockStart;
+  hostOptions.hasDisplay = options.hasDisplay;
+  hostOptions.shotTimes = options.shotTimes;
+  hostOptions.onIdle = [&run](const Screen& screen) {
+    run.idles.push_back({pc::TheHost().Now(), screen, gameState});
+  };
+  hostOptions.onShotAt = [&run](Micros, const Screen& screen) { run.shots.push_back(screen); };
+  pc::HeadlessHost host(std::move(hostOptions));
+  run.exitCode = pc::RunProgram(host, program);
+  run.ranOutOfKeys = host.RanOutOfKeys();
+  run.tones = host.Tones();
+  run.lastShown = host.LastShown();
+  return run;
+}
+
+namespace {
+
+std::function<void()> pictureDraw;
+
+void PictureProgram() {
+  int16_t driver = Detect;
+  int16_t mode = 0;
+  InitGraph(driver, mode, "");
+  pictureDraw();
+}
+
+}  // namespace
+
+Recording PlayGame(std::vector<pc::ScriptEvent> script, const RunOptions& options) {
+  return RunOn(MainProgram, std::move(script), options);
+}
+
+Recording PlayGame(const std::vector<KeyEvent>& keys, const RunOptions& options) {
+  return PlayGame(Spaced(keys), options);
+}
+
+Screen Picture(const std::function<void()>& draw) {
+  pictureDraw = draw;
+  // The program ends in graphics, so the host keeps its picture.
+  Recording run = RunOn(PictureProgram, {}, {});
+  pictureDraw = nullptr;
+  return run.lastShown;
+}
+
+KeyEvent KeyNamed(const std::string& name) {
+  static const std::map<std::string, KeyEvent> kKeys = {
+      {"up", pc::keys::Up},       {"down", pc::keys::Down},   {"left", pc::keys::Left},
+      {"right", pc::keys::Right}, {"enter", pc::keys::Enter}, {"space", pc::keys::Space},
+      {"esc", pc::keys::Esc},
+  };
+  auto found = kKeys.find(name);
+  if (found == kKeys.end()) throw std::invalid_argument("no key named " + name);
+  return found->second;
+}
+
+std::vector<KeyEvent> LoadRoute(const std::string& name) {
+  std::string path = std::string(GERIPPEL_SOURCE_DIR) + "/tests/data/routes/" + name + ".keys";
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::vector<KeyEvent> keys;
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string word;
+    while (words >> word) keys.push_back(KeyNamed(word));
+  }
+  return keys;
+}
+
+std::vector<KeyEvent> Game(const std::vector<KeyEvent>& turns, int endScreens) {
+  std::vector<KeyEvent> keys = {pc::keys::Enter};
+  keys.insert(keys.end(), turns.begin(), turns.end());
+  for (int i = 0; i < endScreens; ++i) keys.push_back(pc::keys::Enter);
+  return keys;
+}
+
+std::vector<KeyEvent> Repeat(KeyEvent key, int count) { return std::vector<KeyEvent>(count, key); }
+
+int CountColor(const Screen& screen, uint8_t color, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (pc::Screen::Contains(x, y) && screen.At(x, y) == color) ++count;
+    }
+  }
+  return count;
+}
+
+int CountLitIn(const Screen& screen, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (pc::Screen::Contains(x, y) && screen.At(x, y) != 0) ++count;
+    }
+  }
+  return count;
+}
+
+int CountLit(const Screen& screen) {
+  return pc::kScreenWidth * pc::kScreenHeight - CountColor(screen, 0);
+}
+
+}  // namespace gametest
