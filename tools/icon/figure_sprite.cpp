@@ -15,7 +15,6 @@ namespace {
 constexpr uint8_t kBackdrop = 3;
 constexpr int16_t kAnchorX = 320;
 constexpr int16_t kAnchorY = 240;
-constexpr uint32_t kOutline = 0x000000FF;
 
 pc::Screen drawn;
 
@@ -38,15 +37,6 @@ bool IsFigure(const pc::Screen& screen, int x, int y) {
   return pc::Screen::Contains(x, y) && screen.At(x, y) != kBackdrop;
 }
 
-bool TouchesFigure(const pc::Screen& screen, int x, int y) {
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (IsFigure(screen, x + dx, y + dy)) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 RgbaImage DrawFigureSprite() {
@@ -65,16 +55,11 @@ RgbaImage DrawFigureSprite() {
   }
   if (right < 0) return {};
 
-  // One pixel more on every side for the outline.
-  RgbaImage sprite(right - left + 3, bottom - top + 3);
+  RgbaImage sprite(right - left + 1, bottom - top + 1);
   for (int y = 0; y < sprite.height; ++y) {
     for (int x = 0; x < sprite.width; ++x) {
-      int screenX = left - 1 + x;
-      int screenY = top - 1 + y;
-      if (IsFigure(drawn, screenX, screenY)) {
-        sprite.Set(x, y, pc::kPalette[drawn.At(screenX, screenY) & 15] << 8 | 0xFF);
-      } else if (TouchesFigure(drawn, screenX, screenY)) {
-        sprite.Set(x, y, kOutline);
+      if (IsFigure(drawn, left + x, top + y)) {
+        sprite.Set(x, y, pc::kPalette[drawn.At(left + x, top + y) & 15] << 8 | 0xFF);
       }
     }
   }

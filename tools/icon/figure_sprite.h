@@ -6,9 +6,8 @@
 namespace icon {
 
 // Draws the skeleton on the headless host and returns the smallest image
-// that holds it, with a one-pixel black outline so that the white figure
-// stands out on light backgrounds too, and everything else transparent.
-// Empty (width 0) when the emulated PC could not draw.
+// that holds it, opaque where the figure is (its black face too) and
+// transparent around it. Empty (width 0) when the emulated PC could not draw.
 RgbaImage DrawFigureSprite();
 
 }  // namespace icon
