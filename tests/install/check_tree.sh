@@ -50,6 +50,19 @@ check_icon() {
   [ "$alpha" = "0 0 1" ] || fail "$file: corner alphas and most opaque alpha are '$alpha', not '0 0 1'"
 }
 
+# Every option that `gerippel-headless --help` names is in its manual page.
+check_options_documented() {
+  local program=$1 page=$2 option status=0
+  local options
+  options=$("$program" --help | grep -oE -- '(^|[ ,(\[])--?[a-z][a-z-]*' | sed 's/^[ ,(\[]//' | sort -u)
+  [ -n "$options" ] || { fail "$program --help names no options"; return; }
+  for option in $options; do
+    # In roff every hyphen is written \-.
+    grep -qF -- "${option//-/\\-}" "$page" || fail "$page does not describe $option" || status=1
+  done
+  return $status
+}
+
 check_installed_tree() {
   local root=$1 prefix=$2 status=0
   local share=$root$prefix/share
@@ -68,6 +81,8 @@ check_installed_tree() {
   check_validator appstreamcli validate --no-net --strict "$share/metainfo/$APP_ID.metainfo.xml" || status=1
   check_man_page "$share/man/man6/gerippel.6" || status=1
   check_man_page "$share/man/man6/gerippel-headless.6" || status=1
+  check_options_documented "$root$prefix/bin/gerippel-headless" "$share/man/man6/gerippel-headless.6" ||
+    status=1
 
   # The menu entry starts an installed program and shows an installed icon.
   local exec icon
