@@ -283,6 +283,28 @@ TEST(EndScreens, OtherKeysDoNotEndThem) {
   EXPECT_EQ(PlayGame(keys).exitCode, 0);
 }
 
+TEST(TypeAhead, AWholeRouteTypedAtOnceIsReadOneKeyPerTurn) {
+  // Every key queued before the intro starts: the intro still shows a frame,
+  // and each key is taken in turn by the title, the turns and the end screen.
+  Recording run = PlayGame(Spaced(LoadRoute("won"), 0, 0));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(run.ranOutOfKeys);
+  EXPECT_TRUE(run.idles.empty()) << "never waited for a key";
+  EXPECT_EQ(run.TonesOf(220).size(), 4u);
+  EXPECT_TRUE(IsEndScreen(run.lastShown, Ending::Happy));
+}
+
+TEST(Start, BreakDuringPlayEndsWith255) {
+  std::vector<pc::ScriptEvent> script = Spaced(Game({Up, Up}, 0));
+  pc::ScriptEvent stop;
+  stop.at = script.back().at + kSecond;
+  stop.isBreak = true;
+  script.push_back(stop);
+  Recording run = PlayGame(script);
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_EQ(run.idles.back().state.skelY, 340);
+}
+
 TEST(Start, NoDisplayExitsWithCodeOneBeforeAnything) {
   RunOptions options;
   options.hasDisplay = false;
