@@ -1,0 +1,38 @@
+// Runs gerippel-headless on a key script and collects what it wrote: the
+// pictures taken each time the game waited for a key, and the tones.
+'use strict';
+
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const {readPng} = require('./png.js');
+
+function headlessBinary() {
+  const binary = process.env.GERIPPEL_HEADLESS;
+  if (!binary) throw new Error('GERIPPEL_HEADLESS is not set (web/test sets it)');
+  return binary;
+}
+
+// {waits: [picture per wait for a key], tones: [{hz, duration}]}
+function runHeadless(script, clock) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gerippel-web-test-'));
+  try {
+    const soundLog = path.join(dir, 'tones.txt');
+    execFileSync(headlessBinary(), ['--keys', script, '--clock', clock,
+                                    '--shots', dir, '--sound-log', soundLog]);
+    const waits = fs.readdirSync(dir).filter((name) => /^\d{4}\.png$/.test(name)).sort()
+        .map((name) => readPng(path.join(dir, name)));
+    const tones = fs.readFileSync(soundLog, 'utf8').trim().split('\n').filter(Boolean)
+        .map((line) => {
+          const [, hz, duration] = line.split(' ').map(Number);
+          return {hz, duration};
+        });
+    return {waits, tones};
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
+module.exports = {runHeadless};
