@@ -1,0 +1,79 @@
+#include "tools/headless/help_text.h"
+
+namespace cli {
+
+const char* const kHelpText = R"(Usage: gerippel-headless (--keys SCRIPT | --keys-file FILE) [--clock HH:MM:SS.cc]
+         [--shots DIR] [--shot-at MS,MS,...] [--sound-log FILE] [--wav FILE]
+
+Plays Das Gerippel without a window, on a virtual clock: the keys come from a
+script, delays take no real time, so a whole game runs in a moment and runs
+the same way every time. For tests, for pictures and sound of a game, and for
+replays.
+
+Keys:
+  --keys SCRIPT         the key script itself
+  --keys-file FILE      read the key script from FILE; - is standard input
+
+Clock:
+  --clock HH:MM:SS.cc   the time of day when the program starts (the
+                        hundredths may be left out); it seeds the random
+                        numbers. Default: the local time now.
+
+Pictures (640x480, 16-colour indexed PNG):
+  --shots DIR           write pictures of the screen into DIR, which is
+                        created if it is missing (its parent must exist):
+                          0001.png, 0002.png, ...  each time the game starts
+                                      to wait for a key or a line and none
+                                      is queued
+                          at-MS.png   when the clock passes a --shot-at time
+                          final.png   the last picture the game showed
+                        Files of those names are replaced, others left alone.
+  --shot-at MS,MS,...   program times in milliseconds for at-MS.png; needs
+                        --shots
+
+Sound (FILE - is standard output):
+  --sound-log FILE      one line per tone: start_ms frequency_hz duration_ms,
+                        in milliseconds of program time, whole numbers unless
+                        a time has a fraction, then up to three decimals (1.5)
+  --wav FILE            the speaker's sound as a WAV file, 48 kHz, mono,
+                        16-bit, from program time 0 to the end of the run
+
+  -h, --help            show this help
+
+The key script is a list of tokens separated by white space:
+  x                     a single character types that key (UTF-8; it must be
+                        in code page 437, like a, Z, 7, ?, ü or ß)
+  up down left right enter esc space backspace tab home end pgup pgdn ins del
+  f1 ... f12  ctrl-a ... ctrl-z
+                        the keys of those names (any letter case)
+  ctrl-break            a break instead of a key: the program ends with 255
+  +N                    N milliseconds pass before the next key arrives
+
+Keys arrive on the script's clock, which starts at 0 and which each +N moves
+on. Keys with no +N between them arrive at the same moment and wait in the
+keyboard queue in their order; the game reads them when it next asks for a
+key. (The queue holds 4096 keys; like the PC's, it drops keys typed into it
+when full.) A +N after the last key changes nothing: once the game waits for
+a key and the script has none left, the run ends.
+
+Examples:
+  gerippel-headless --keys "+3000 enter +3000 up up left +1000 right" --shots shots
+    The intro until 3 s (Enter ends it and, read again, the title's wait),
+    the title and its tune, three steps at 6 s and one more at 7 s; then the
+    game waits for a key and the run ends with 124. The pictures show the
+    title, the frame after the three steps and the one after the last.
+  gerippel-headless --keys-file game.keys --clock 12:00:00 --sound-log -
+    Replays a game from a file and lists its tones.
+
+Exit status:
+  0     the game ended
+  1     graphics could not be started
+  2     a bad command line, a key script that cannot be read or has an error,
+        or an output that cannot be written (nothing runs when it is known
+        beforehand)
+  124   the game waited for a key and the script had none left; one line on
+        standard error says when
+  255   the program ended on ctrl-break
+)";
+
+}  // namespace cli
