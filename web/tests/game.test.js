@@ -1,6 +1,7 @@
 // Whole games in the browser, one to each ending, against gerippel-headless
 // playing the same keys: the first turn's picture pixel for pixel, the end
-// screens' text and colour, the speaker's tones, a clean console.
+// screens' text and colour, the speaker's tones in program time and on the
+// audio clock, a clean console.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -121,6 +122,14 @@ for (const {route, endings} of kGames) {
     for (let stop = 1; stop < 9; stop += 2) assert.equal(log[stop].at, log[stop + 1].at);
     assert.deepEqual(tones, expected.tones);
     assert.equal(log.at(-1).hz, 0, 'the speaker is off at the end');
+
+    // On the audio clock the tones keep their lengths and the tune its flow.
+    const schedule = await game.audioSchedule();
+    assert.deepEqual(schedule.map(({hz, start, stop}) => (
+      {hz, duration: Math.round((stop - start) * 1e6) / 1000})), expected.tones);
+    for (let note = 1; note < 5; ++note) {
+      assert.ok(Math.abs(schedule[note].start - schedule[note - 1].stop) < 1e-9);
+    }
     assert.deepEqual(game.errors, []);
     await game.close();
   });

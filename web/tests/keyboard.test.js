@@ -42,12 +42,17 @@ const kKeys = [
   ['Enter', {ascii: 13, scan: 28}],
 ];
 
-test('keys reach the PC with its codes, the page does not scroll, Ctrl+Pause breaks', async () => {
+test('keys reach the PC with its codes, the page keeps still, Ctrl+Pause breaks', async () => {
   const game = await GamePage.open(env.browser, env.url);
   await game.press(...kKeys.map(([key]) => key));
   await game.settle();
   assert.deepEqual(await game.keyLog(), kKeys.map(([, pc]) => pc).filter(Boolean));
   assert.equal(await game.page.evaluate(() => window.scrollY), 0);
+
+  // Waiting for a key sleeps: no timer, no animation frame until one comes.
+  const timers = await game.timersAsked();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(await game.timersAsked(), timers);
 
   await game.press('Control+Pause');
   assert.equal(await game.waitForEnd(), 255);

@@ -7,10 +7,38 @@ const kForeignKeys = {
   'ü': 'BracketLeft', 'ö': 'Semicolon', 'ä': 'Quote', 'ß': 'Minus', '€': 'KeyE',
 };
 
+// Runs in the page before its own scripts: notes when oscillators are laid on
+// the audio clock, and counts the timers and animation frames asked for.
+function watchAudioAndTimers() {
+  window.__audioSchedule = [];
+  const tones = new WeakMap();
+  const {start, stop} = OscillatorNode.prototype;
+  OscillatorNode.prototype.start = function(when = 0) {
+    const tone = {hz: this.frequency.value, start: when, stop: null};
+    tones.set(this, tone);
+    window.__audioSchedule.push(tone);
+    return start.apply(this, arguments);
+  };
+  OscillatorNode.prototype.stop = function(when = 0) {
+    tones.get(this).stop = Math.max(when, this.context.currentTime);
+    return stop.apply(this, arguments);
+  };
+
+  window.__timersAsked = 0;
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name];
+    window[name] = function() {
+      ++window.__timersAsked;
+      return original.apply(this, arguments);
+    };
+  }
+}
+
 class GamePage {
   static async open(browser, url) {
     const page = await browser.newPage({viewport: {width: 1024, height: 800}});
     const game = new GamePage(page);
+    await page.addInitScript(watchAudioAndTimers);
     await page.goto(url);
     await page.waitForFunction(() => document.body.dataset.state === 'running');
     return game;
@@ -69,6 +97,15 @@ class GamePage {
       return btoa(binary);
     });
     return Buffer.from(base64, 'base64');
+  }
+
+  // The oscillators as laid on the audio clock: {hz, start, stop} in seconds.
+  audioSchedule() {
+    return this.page.evaluate(() => window.__audioSchedule);
+  }
+
+  timersAsked() {
+    return this.page.evaluate(() => window.__timersAsked);
   }
 
   speakerLog() {
