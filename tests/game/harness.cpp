@@ -97,7 +97,7 @@ std::vector<KeyEvent> LoadRoute(const std::string& name) {
   std::vector<KeyEvent> keys;
   std::string line;
   while (std::getline(file, line)) {
-    std::istringstream words(line.substr(0, line.find('#')));
+    std::istringstream words(line);
     std::string word;
     while (words >> word) keys.push_back(KeyNamed(word));
   }

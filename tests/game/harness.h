@@ -61,7 +61,8 @@ Recording PlayGame(const std::vector<KeyEvent>& keys, const RunOptions& options 
 // Opens graphics, runs `draw`, and returns the screen as the program left it.
 Screen Picture(const std::function<void()>& draw);
 
-// A route from tests/data/routes (the name without ".keys").
+// A route from tests/data/routes (the name without ".keys"): key names
+// separated by white space.
 std::vector<KeyEvent> LoadRoute(const std::string& name);
 // A key by the name the route files use.
 KeyEvent KeyNamed(const std::string& name);
