@@ -1,0 +1,118 @@
+// Flood fill: 4-connected, bounded by the border colour and the screen,
+// fills over every other colour, and never needs the call stack.
+#include <gtest/gtest.h>
+
+#include "platform/raster/bar.h"
+#include "platform/raster/flood_fill.h"
+#include "platform/raster/line.h"
+#include "tests/raster/screen_picture.h"
+
+namespace pc::raster {
+namespace {
+
+constexpr FillStyle Solid(uint8_t color) { return {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, color}; }
+
+// The pixels of `screen` whose colour is `color`.
+std::set<Point> PixelsOf(const Screen& screen, uint8_t color) {
+  std::set<Point> found;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (screen.At(x, y) == color) found.insert({x, y});
+    }
+  }
+  return found;
+}
+
+// A box outline of colour 4 from (10, 10) to (20, 15).
+Screen Box() {
+  Screen screen;
+  DrawLine(screen, 10, 10, 20, 10, 4);
+  DrawLine(screen, 20, 10, 20, 15, 4);
+  DrawLine(screen, 20, 15, 10, 15, 4);
+  DrawLine(screen, 10, 15, 10, 10, 4);
+  return screen;
+}
+
+TEST(FloodFill, DoesNotSlipThroughADiagonalGap) {
+  Screen screen;
+  DrawLine(screen, 0, 9, 9, 0, 15);
+  FloodFill(screen, 0, 0, 15, Solid(2));
+  std::set<Point> corner;
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x + y < 9; ++x) corner.insert({x, y});
+  }
+  EXPECT_EQ(PixelsOf(screen, 2), corner);
+  EXPECT_EQ(PixelsOf(screen, 15).size(), 10u);
+}
+
+TEST(FloodFill, FillColourMayDifferFromTheBorderAndCoversOtherColours) {
+  Screen screen = Box();
+  screen.Set(12, 12, 7);
+  screen.Set(15, 13, 15);
+  screen.Set(19, 14, 2);
+  FloodFill(screen, 14, 12, 4, Solid(2));
+  for (int y = 9; y <= 16; ++y) {
+    for (int x = 9; x <= 21; ++x) {
+      const bool outline = (x == 10 || x == 20 || y == 10 || y == 15) && x >= 10 && x <= 20 && y >= 10 && y <= 15;
+      const bool inside = x > 10 && x < 20 && y > 10 && y < 15;
+      EXPECT_EQ(screen.At(x, y), outline ? 4 : inside ? 2 : 0) << "(" << x << "," << y << ")";
+    }
+  }
+}
+
+TEST(FloodFill, SeedOffTheScreenOrOnTheBorderFillsNothing) {
+  const Point kSeeds[] = {{-1, 5}, {640, 0}, {0, 480}, {5, -1}, {-32768, 32767}, {10, 12}, {20, 15}};
+  for (const auto& [x, y] : kSeeds) {
+    SCOPED_TRACE(testing::Message() << "seed (" << x << "," << y << ")");
+    Screen screen = Box();
+    const Screen before = screen;
+    FloodFill(screen, x, y, 4, Solid(2));
+    EXPECT_TRUE(screen == before);
+  }
+}
+
+TEST(FloodFill, ReachesEveryEdgeOfAnEmptyScreen) {
+  Screen screen;
+  FloodFill(screen, 320, 240, 15, Solid(9));
+  EXPECT_EQ(PixelsOf(screen, 9).size(), size_t{kScreenWidth} * kScreenHeight);
+}
+
+TEST(FloodFill, RegionIsWhatTheScreenShowedBeforeTheFill) {
+  // The pattern writes the border colour and the background: neither may
+  // cut the region short or make the fill run forever.
+  const FillStyle checks = {{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, 15};
+  Screen screen;
+  DrawLine(screen, 100, 100, 140, 100, 15);
+  DrawLine(screen, 140, 100, 140, 130, 15);
+  DrawLine(screen, 140, 130, 100, 130, 15);
+  DrawLine(screen, 100, 130, 100, 100, 15);
+  FloodFill(screen, 120, 115, 15, checks);
+  for (int y = 101; y < 130; ++y) {
+    for (int x = 101; x < 140; ++x) {
+      const bool set = checks.pattern[y % 8] & (0x80 >> (x % 8));
+      ASSERT_EQ(screen.At(x, y), set ? 15 : 0) << "(" << x << "," << y << ")";
+    }
+  }
+  EXPECT_EQ(screen.At(99, 115), 0);
+
+  Screen black;
+  FloodFill(black, 5, 5, 15, Solid(0));
+  EXPECT_TRUE(LitPixels(black).empty());
+}
+
+TEST(FloodFill, FollowsAWholeScreenSerpentine) {
+  // Walls in every odd column, open at the top and the bottom in turn: one
+  // path of the whole screen's length.
+  Screen screen;
+  int walls = 0;
+  for (int x = 1; x < kScreenWidth; x += 2) {
+    const bool openAtTop = (x / 2) % 2 == 0;
+    DrawLine(screen, x, openAtTop ? 1 : 0, x, openAtTop ? kScreenHeight - 1 : kScreenHeight - 2, 15);
+    walls += kScreenHeight - 1;
+  }
+  FloodFill(screen, 0, 0, 15, Solid(6));
+  EXPECT_EQ(PixelsOf(screen, 6).size(), size_t{kScreenWidth} * kScreenHeight - walls);
+}
+
+}  // namespace
+}  // namespace pc::raster
