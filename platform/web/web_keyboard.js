@@ -20,11 +20,12 @@ mergeInto(LibraryManager.library, {
 
     keepsDefault: function(event) {
       if (event.metaKey || (event.altKey && !event.ctrlKey)) return true;
+      if (event.key.length > 1) return !WebKeyboard.gameKeys.includes(event.key);
       if (event.ctrlKey && !event.altKey) {
         return !/^[a-z]$/i.test(event.key) ||
                WebKeyboard.browserCtrlLetters.includes(event.key.toLowerCase());
       }
-      return event.key.length > 1 && !WebKeyboard.gameKeys.includes(event.key);
+      return false;
     },
 
     onKeyDown: function(event) {
