@@ -1,7 +1,9 @@
 #include "platform/raster/ellipse.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/raster/line.h"
 
@@ -17,24 +19,41 @@ std::pair<int, int> VisibleRows(const EllipseShape& shape, int cx, int cy) {
   return {std::max(cy - b, 0), std::min(cy + b, kScreenHeight - 1)};
 }
 
-bool InArc(const ArcAngles& arc, int dx, int dyUp) {
-  return arc.full || (dx == 0 && dyUp == 0) || arc.Contains(PixelAngle(dx, dyUp));
-}
+// The shape's half widths on the rows on the screen, and one row further
+// out, each worked out once: the outline of a row needs the next row's too.
+class VisibleWidths {
+ public:
+  VisibleWidths(const EllipseShape& shape, int cx, int cy) {
+    const auto [top, bottom] = VisibleRows(shape, cx, cy);
+    if (top > bottom) return;
+    const int nearest = (top <= cy && cy <= bottom) ? 0 : std::min(std::abs(top - cy), std::abs(bottom - cy));
+    const int farthest = std::max(std::abs(top - cy), std::abs(bottom - cy)) + 1;
+    nearest_ = nearest;
+    for (int dy = nearest; dy <= farthest; ++dy) widths_.push_back(shape.HalfWidth(dy));
+  }
+
+  // For rows on the screen and the next row outwards from them.
+  int operator()(int dy) const { return widths_[std::abs(dy) - nearest_]; }
+
+ private:
+  int nearest_ = 0;
+  std::vector<int> widths_;
+};
 
 // Sets the outline pixels of the arc on the screen.
-void DrawOutline(Screen& screen, const EllipseShape& shape, int cx, int cy,
-                 const ArcAngles& arc, uint8_t color) {
+void DrawOutline(Screen& screen, const EllipseShape& shape, const VisibleWidths& widths, int cx,
+                 int cy, const ArcAngles& arc, uint8_t color) {
   const auto [top, bottom] = VisibleRows(shape, cx, cy);
   for (int y = top; y <= bottom; ++y) {
     const int dy = y - cy;
-    const int hi = shape.HalfWidth(dy);
-    const int lo = shape.OutlineStart(dy);
+    const int hi = widths(dy);
+    const int lo = std::min(widths(std::abs(dy) + 1) + 1, hi);
     // The run right of the centre and its mirror image on the left.
     for (auto [from, to] : {std::pair{cx + lo, cx + hi}, std::pair{cx - hi, cx - lo}}) {
       const int left = std::max(from, 0);
       const int right = std::min(to, kScreenWidth - 1);
       for (int x = left; x <= right; ++x) {
-        if (InArc(arc, x - cx, -dy)) screen.Set(x, y, color);
+        if (arc.ContainsPixel(x - cx, -dy)) screen.Set(x, y, color);
       }
     }
   }
@@ -58,15 +77,38 @@ int FirstChange(int from, int to, const Test& test) {
   return to;
 }
 
-// Fills the disc's pixels within the arc, row by row. Along a row off the
-// centre row the angle changes steadily, so the arc's start and end each cut
-// the row at most once: at most three runs, each wholly in or out.
-void FillInside(Screen& screen, const EllipseShape& shape, int cx, int cy, const ArcAngles& arc,
-                const FillStyle& fill) {
+// Fills columns from..to of row y, all in open quadrant q of the centre, where
+// the arc covers them. Within a quadrant the angle changes steadily along a
+// row, so the arc's start and end each cut the run at most once: at most
+// three pieces, each wholly in or out.
+void FillQuadrantRun(Screen& screen, int y, int from, int to, int q, int cx, int dyUp,
+                     const ArcAngles& arc, const FillStyle& fill) {
+  if (from > to) return;
+  switch (arc.QuadrantCover(q)) {
+    case ArcAngles::Cover::kNone: return;
+    case ArcAngles::Cover::kAll: FillSpan(screen, y, from, to, fill); return;
+    case ArcAngles::Cover::kPart: break;
+  }
+  const auto angle = [&](int x) { return PixelAngle(x - cx, dyUp); };
+  int cuts[2] = {FirstChange(from, to, [&](int x) { return angle(x) < arc.start; }),
+                 FirstChange(from, to, [&](int x) { return angle(x) <= arc.end; })};
+  if (cuts[0] > cuts[1]) std::swap(cuts[0], cuts[1]);
+  const int bounds[4] = {from, cuts[0], cuts[1], to + 1};
+  for (int i = 0; i < 3; ++i) {
+    if (bounds[i] < bounds[i + 1] && arc.ContainsPixel(bounds[i] - cx, dyUp)) {
+      FillSpan(screen, y, bounds[i], bounds[i + 1] - 1, fill);
+    }
+  }
+}
+
+// Fills the disc's pixels within the arc, row by row: the columns left of
+// the centre, the centre's column, and the columns right of it.
+void FillInside(Screen& screen, const EllipseShape& shape, const VisibleWidths& widths, int cx,
+                int cy, const ArcAngles& arc, const FillStyle& fill) {
   const auto [top, bottom] = VisibleRows(shape, cx, cy);
   for (int y = top; y <= bottom; ++y) {
-    const int dy = y - cy;
-    const int hi = shape.HalfWidth(dy);
+    const int dyUp = cy - y;
+    const int hi = widths(dyUp);
     const int left = std::max(cx - hi, 0);
     const int right = std::min(cx + hi, kScreenWidth - 1);
     if (left > right) continue;
@@ -74,23 +116,15 @@ void FillInside(Screen& screen, const EllipseShape& shape, int cx, int cy, const
       FillSpan(screen, y, left, right, fill);
       continue;
     }
-    const auto angle = [&](int x) { return PixelAngle(x - cx, -dy); };
-    int cuts[2];
-    if (dy == 0) {
+    if (dyUp == 0) {
       // Left of the centre the angle is 180, right of it 0.
-      cuts[0] = std::clamp(cx, left, right + 1);
-      cuts[1] = std::clamp(cx + 1, left, right + 1);
+      if (arc.Contains(180) && left < cx) FillSpan(screen, y, left, std::min(cx - 1, right), fill);
+      if (arc.Contains(0) && right > cx) FillSpan(screen, y, std::max(cx + 1, left), right, fill);
     } else {
-      cuts[0] = FirstChange(left, right, [&](int x) { return angle(x) < arc.start; });
-      cuts[1] = FirstChange(left, right, [&](int x) { return angle(x) <= arc.end; });
-      if (cuts[0] > cuts[1]) std::swap(cuts[0], cuts[1]);
+      FillQuadrantRun(screen, y, left, std::min(cx - 1, right), dyUp > 0 ? 1 : 2, cx, dyUp, arc, fill);
+      FillQuadrantRun(screen, y, std::max(cx + 1, left), right, dyUp > 0 ? 0 : 3, cx, dyUp, arc, fill);
     }
-    const int bounds[4] = {left, cuts[0], cuts[1], right + 1};
-    for (int i = 0; i < 3; ++i) {
-      if (bounds[i] < bounds[i + 1] && InArc(arc, bounds[i] - cx, -dy)) {
-        FillSpan(screen, y, bounds[i], bounds[i + 1] - 1, fill);
-      }
-    }
+    if (cx >= left && cx <= right && arc.ContainsPixel(0, dyUp)) FillSpan(screen, y, cx, cx, fill);
   }
 }
 
@@ -98,14 +132,16 @@ void FillInside(Screen& screen, const EllipseShape& shape, int cx, int cy, const
 
 void DrawEllipse(Screen& screen, int cx, int cy, const ArcAngles& arc, int xRadius,
                  int yRadius, uint8_t color) {
-  DrawOutline(screen, EllipseShape(xRadius, yRadius), cx, cy, arc, color);
+  const EllipseShape shape(xRadius, yRadius);
+  DrawOutline(screen, shape, VisibleWidths(shape, cx, cy), cx, cy, arc, color);
 }
 
 void DrawSector(Screen& screen, int cx, int cy, const ArcAngles& arc, int xRadius,
                 int yRadius, uint8_t color, const FillStyle& fill) {
   const EllipseShape shape(xRadius, yRadius);
-  FillInside(screen, shape, cx, cy, arc, fill);
-  DrawOutline(screen, shape, cx, cy, arc, color);
+  const VisibleWidths widths(shape, cx, cy);
+  FillInside(screen, shape, widths, cx, cy, arc, fill);
+  DrawOutline(screen, shape, widths, cx, cy, arc, color);
   for (int angle : {arc.start, arc.end}) {
     const Offset end = ArcEnd(shape, angle);
     DrawLine(screen, cx, cy, cx + end.dx, cy - end.dyUp, color);

@@ -12,21 +12,35 @@ EllipseShape::EllipseShape(int xRadius, int yRadius)
       widthSquared_(static_cast<unsigned __int128>(2 * int64_t{xRadius} + 1) * (2 * int64_t{xRadius} + 1)),
       heightSquared_(static_cast<unsigned __int128>(2 * int64_t{yRadius} + 1) * (2 * int64_t{yRadius} + 1)) {}
 
+namespace {
+
+// The largest x in 0..a with (2x)^2 (2b+1)^2 < (2a+1)^2 ((2b+1)^2 - (2y)^2),
+// the disc's test multiplied out into integers; x = 0 always passes. Wide is
+// 64 bits where the radii allow it, 128 where they need it.
+template <class Wide>
+int64_t LargestInside(Wide widthSquared, Wide heightSquared, int64_t a, int64_t y) {
+  const Wide limit = widthSquared * (heightSquared - static_cast<Wide>(4 * y * y));
+  const auto inside = [&](int64_t x) { return static_cast<Wide>(4 * x * x) * heightSquared < limit; };
+  // A floating-point estimate, then exact steps to the right pixel.
+  const double estimate =
+      std::sqrt(static_cast<double>(limit) / (4.0 * static_cast<double>(heightSquared)));
+  int64_t x = std::clamp<int64_t>(static_cast<int64_t>(estimate), 0, a);
+  while (x > 0 && !inside(x)) --x;
+  while (x < a && inside(x + 1)) ++x;
+  return x;
+}
+
+}  // namespace
+
 int EllipseShape::HalfWidth(int dy) const {
   const int64_t y = std::abs(int64_t{dy});
   if (y > b_) return -1;
-  // The largest x with (2x)^2 (2b+1)^2 < (2a+1)^2 ((2b+1)^2 - (2y)^2), which
-  // is the disc's test multiplied out into integers. x = 0 always passes.
-  const unsigned __int128 limit = widthSquared_ * (heightSquared_ - static_cast<unsigned __int128>(4 * y * y));
-  const auto inside = [&](int64_t x) {
-    return static_cast<unsigned __int128>(4 * x * x) * heightSquared_ < limit;
-  };
-  // A floating-point estimate, then exact steps to the right pixel.
-  const double estimate = std::sqrt(static_cast<double>(limit) / (4.0 * static_cast<double>(heightSquared_)));
-  int64_t x = std::clamp<int64_t>(static_cast<int64_t>(estimate), 0, a_);
-  while (x > 0 && !inside(x)) --x;
-  while (x < a_ && inside(x + 1)) ++x;
-  return static_cast<int>(x);
+  // Both squares below 2^31: their product fits 64 bits.
+  if (widthSquared_ < (1u << 31) && heightSquared_ < (1u << 31)) {
+    return static_cast<int>(LargestInside(static_cast<uint64_t>(widthSquared_),
+                                          static_cast<uint64_t>(heightSquared_), a_, y));
+  }
+  return static_cast<int>(LargestInside(widthSquared_, heightSquared_, a_, y));
 }
 
 int EllipseShape::OutlineStart(int dy) const {
