@@ -16,7 +16,7 @@ bool SdlAudio::Open() {
   want.callback = Callback;
   want.userdata = this;
   SDL_AudioSpec have;
-  stream_ = std::make_unique<SpeakerStream>(kBufferSamples);
+  stream_ = std::make_unique<SpeakerStream>(kMarginSamples);
   // No changes allowed: SDL converts to whatever the device wants, and the
   // callback always sees 48 kHz mono buffers of kBufferSamples.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -30,15 +30,28 @@ bool SdlAudio::Open() {
 }
 
 void SdlAudio::SetSpeaker(Micros at, uint16_t hz) {
+  speakerHz_ = hz;
   if (device_ != 0) stream_->Post(at, hz);
 }
 
 void SdlAudio::DeviceRemoved(SDL_AudioDeviceID id) {
-  if (device_ != 0 && id == device_) Close();
+  if (device_ != 0 && id == device_) CloseDevice();
 }
 
 void SdlAudio::Close() {
   if (device_ == 0) return;
+  // The stream runs about a buffer behind the program; a tone queued late
+  // may wait a little longer. A device that stopped taking samples is not
+  // waited for long.
+  constexpr int kLongestPlayOutMs = 250;
+  for (int waited = 0; speakerHz_ == 0 && !stream_->Settled() && waited < kLongestPlayOutMs;
+       waited += 2) {
+    SDL_Delay(2);
+  }
+  CloseDevice();
+}
+
+void SdlAudio::CloseDevice() {
   stream_->Silence();
   SDL_CloseAudioDevice(device_);
   device_ = 0;

@@ -14,8 +14,13 @@ namespace pc {
 
 class SdlAudio {
  public:
-  // Samples per buffer, about 10.7 ms: the latency of a tone.
-  static constexpr int kBufferSamples = 512;
+  // Samples per buffer: 10 ms. A whole number of milliseconds also keeps
+  // SDL's disk driver, which sleeps whole milliseconds per buffer, at the
+  // pace of real time.
+  static constexpr int kBufferSamples = 480;
+  // How late the program may post a change before a tone grows longer: two
+  // buffers, for a busy machine. A tone sounds about 30 ms after its call.
+  static constexpr int kMarginSamples = 2 * kBufferSamples;
 
   explicit SdlAudio(const ProgramClock& clock) : clock_(clock) {}
   SdlAudio(const SdlAudio&) = delete;
@@ -28,16 +33,20 @@ class SdlAudio {
   void SetSpeaker(Micros at, uint16_t hz);
   // SDL reported device `id` gone: stay silent from now on.
   void DeviceRemoved(SDL_AudioDeviceID id);
-  // Silences the speaker and closes the device.
+  // Closes the device. A speaker the program has switched off first plays
+  // out what is still queued, so the last tone keeps its length; one still
+  // sounding stops at once.
   void Close();
 
  private:
   static void Callback(void* self, Uint8* bytes, int length);
+  void CloseDevice();
 
   const ProgramClock& clock_;
   std::unique_ptr<SpeakerStream> stream_;
   SDL_AudioDeviceID device_ = 0;
   bool tried_ = false;
+  uint16_t speakerHz_ = 0;
 };
 
 }  // namespace pc

@@ -18,11 +18,16 @@ void SpeakerStream::Silence() {
   wave_.SetFrequency(0);
 }
 
-void SpeakerStream::Place(Change& change, int64_t cursor, Micros now) {
+bool SpeakerStream::Settled() {
+  std::lock_guard lock(mutex_);
+  return pending_.empty() && wave_.Frequency() == 0;
+}
+
+void SpeakerStream::Place(Change& change, int64_t cursor, int64_t end, Micros now) {
   bool startsTone = change.hz != 0 && wave_.Frequency() == 0;
   if (startsTone && (!anchored_ || change.at - silentSince_ >= kResyncSilence)) {
-    // Sounds `latency_` after this callback, less what the program is behind.
-    offset_ = rendered_ + latency_ - SampleIndexAt(now);
+    // The program's present lands `margin_` past this buffer.
+    offset_ = end + margin_ - SampleIndexAt(now);
     anchored_ = true;
   }
   change.sample = SampleIndexAt(change.at) + offset_;
@@ -39,7 +44,7 @@ void SpeakerStream::Render(int16_t* out, int count, Micros now) {
   int64_t cursor = rendered_;
   while (!pending_.empty()) {
     Change& change = pending_.front();
-    if (!change.placed) Place(change, cursor, now);
+    if (!change.placed) Place(change, cursor, end, now);
     if (change.sample >= end) break;
     wave_.Render(out + (cursor - rendered_), static_cast<size_t>(change.sample - cursor));
     cursor = change.sample;

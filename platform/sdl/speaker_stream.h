@@ -7,10 +7,12 @@
 // scheduled.
 //
 // The offset is chosen when a tone starts out of a long silence (and for the
-// first tone): the tone sounds one buffer's latency after the program posted
-// it. A change whose sample has already been rendered (the program ran late)
-// sounds at once and moves the offset by its lateness: that lengthens what
-// sounded before it and shortens nothing after it.
+// first tone): a change posted at the moment a callback runs lands `margin`
+// samples after the end of the buffer it renders, so a program up to that
+// late still places its next change in time. A change whose sample has
+// already been rendered (the program ran later) sounds at once and moves the
+// offset by its lateness: that lengthens what sounded before it and shortens
+// nothing after it.
 #pragma once
 
 #include <cstdint>
@@ -29,14 +31,14 @@ class SpeakerStream {
   // shorter and keep their lengths.
   static constexpr Micros kResyncSilence = 500'000;
 
-  // `latency`: samples between a callback and the first sample it places
-  // changes at; one buffer.
-  explicit SpeakerStream(int64_t latency) : latency_(latency) {}
+  explicit SpeakerStream(int64_t margin) : margin_(margin) {}
 
   // Any thread. A frequency equal to the last one posted changes nothing.
   void Post(Micros at, uint16_t hz);
   // Silence from now on, whatever was posted.
   void Silence();
+  // Every change posted has sounded, and the speaker is off.
+  bool Settled();
 
   // The audio thread: the next `count` samples. `now` is the program clock
   // as the callback runs.
@@ -50,7 +52,7 @@ class SpeakerStream {
     int64_t sample = 0;  // stream position, once placed
   };
 
-  void Place(Change& change, int64_t cursor, Micros now);
+  void Place(Change& change, int64_t cursor, int64_t end, Micros now);
 
   std::mutex mutex_;
   std::deque<Change> pending_;
@@ -58,7 +60,7 @@ class SpeakerStream {
   bool silenced_ = false;
 
   // Owned by the audio thread (and guarded by the same mutex).
-  const int64_t latency_;
+  const int64_t margin_;
   int64_t rendered_ = 0;  // samples rendered so far
   int64_t offset_ = 0;    // stream sample minus program sample
   bool anchored_ = false;

@@ -8,6 +8,7 @@ namespace pc {
 namespace {
 
 constexpr int kBuffer = 512;
+constexpr int kMargin = 2 * kBuffer;
 constexpr int64_t kMs = 48;  // samples per millisecond
 
 // The audio thread's callbacks, one buffer every 512 samples of wall time,
@@ -41,7 +42,7 @@ class StreamRun {
  private:
   static Micros CallbackTime(int64_t k) { return k * kBuffer * 1'000'000 / kSampleRate; }
 
-  SpeakerStream stream_{kBuffer};
+  SpeakerStream stream_{kMargin};
   std::vector<int16_t> samples_;
   int64_t callbacks_ = 0;
 };
@@ -87,7 +88,7 @@ TEST(SpeakerStreamTest, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   }
 }
 
-TEST(SpeakerStreamTest, AToneSoundsWithinOneBufferOfBeingPosted) {
+TEST(SpeakerStreamTest, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
   const Micros starts[] = {1'000'000, 3'000'000, 5'432'100};
   StreamRun run;
   for (Micros at : starts) {
@@ -99,9 +100,30 @@ TEST(SpeakerStreamTest, AToneSoundsWithinOneBufferOfBeingPosted) {
   ASSERT_EQ(runs.size(), 3u);
   for (size_t i = 0; i < runs.size(); ++i) {
     int64_t found = StreamRun::FirstSampleRenderedAt(starts[i]);
-    EXPECT_GE(runs[i].start, found) << i;
-    EXPECT_LE(runs[i].start, found + kBuffer) << i;
+    EXPECT_GE(runs[i].start, found + kMargin) << i;
+    EXPECT_LE(runs[i].start, found + kBuffer + kMargin) << i;
     EXPECT_EQ(runs[i].length, 90 * kMs) << i;
+  }
+}
+
+TEST(SpeakerStreamTest, AProgramLessThanTheMarginLateKeepsEveryLength) {
+  StreamRun run;
+  constexpr Micros kLate = 15'000;  // delays that woke up late on a busy machine
+  run.Post(1'000'000, 495);
+  run.Post(1'400'000, 0, 1'400'000 + kLate);
+  run.Post(1'400'000, 440, 1'400'000 + kLate);
+  run.Post(2'050'000, 0, 2'050'000 + kLate);
+  run.Post(2'050'000, 330, 2'050'000 + kLate);
+  run.Post(2'700'000, 0, 2'700'000 + kLate);
+  run.RunUntil(3'000'000);
+  std::vector<Stretch> runs = Stretches(run.Samples());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].length, 1700 * kMs);
+  std::vector<int16_t> expected = RenderTones(
+      {{1'000'000, 495, 400'000}, {1'400'000, 440, 650'000}, {2'050'000, 330, 650'000}});
+  int64_t shift = runs[0].start - 1000 * kMs;
+  for (int64_t i = 1000 * kMs; i < static_cast<int64_t>(expected.size()); ++i) {
+    ASSERT_EQ(run.Samples()[i + shift], expected[i]) << "sample " << i;
   }
 }
 
@@ -147,8 +169,8 @@ TEST(SpeakerStreamTest, ALongSilenceWinsBackTheLatencyALateProgramCost) {
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(runs[1].start - (runs[0].start + runs[0].length), 100 * kMs);
   int64_t found = StreamRun::FirstSampleRenderedAt(3'000'000);
-  EXPECT_GE(runs[2].start, found);
-  EXPECT_LE(runs[2].start, found + kBuffer);
+  EXPECT_GE(runs[2].start, found + kMargin);
+  EXPECT_LE(runs[2].start, found + kBuffer + kMargin);
   EXPECT_EQ(runs[2].length, 90 * kMs);
 }
 
