@@ -1,0 +1,106 @@
+# Helpers for the end-to-end tests of the real window: a private X server,
+# the program under test, its window, keys, screenshots and CPU time.
+# Source it from a test script; everything it starts is stopped on exit, and
+# its files live in a temporary folder ($E2E_TMP) removed then.
+#
+#   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY
+#   e2e_start CMD...           start the program; stdout and stderr in files
+#   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
+#   e2e_keys KEY...            type xdotool key names into the focused window
+#   e2e_shot FILE              screenshot of the window (PNG, PPM: by extension)
+#   e2e_until SECONDS CMD...   retry CMD until it succeeds; false after SECONDS
+#   e2e_wait_exit SECONDS      wait for the program to end: $E2E_RC
+#   e2e_cpu_ticks              CPU clock ticks the program has used so far
+#   e2e_now_ms                 the wall clock in milliseconds
+#   e2e_fail MESSAGE           fail the test
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d)
+E2E_XVFB_PID=
+E2E_PID=
+E2E_WID=
+E2E_RC=
+E2E_OUT=$E2E_TMP/stdout
+E2E_ERR=$E2E_TMP/stderr
+
+e2e_cleanup() {
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then kill -KILL "$E2E_PID" 2>/dev/null || true; fi
+  if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  for f in "$E2E_OUT" "$E2E_ERR"; do
+    if [ -s "$f" ]; then echo "--- ${f##*/} of the program:" >&2; tail -n 20 "$f" >&2; fi
+  done
+  exit 1
+}
+
+e2e_until() {
+  local seconds=$1; shift
+  local deadline=$(( $(e2e_now_ms) + $(awk -v s="$seconds" 'BEGIN { print int(s * 1000) }') ))
+  until "$@" >/dev/null 2>&1; do
+    [ "$(e2e_now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
+# Xvfb picks a free display number itself and writes it to the descriptor.
+e2e_xvfb() {
+  local size=${1:-1600x1200x24}
+  Xvfb -screen 0 "$size" -nolisten tcp -noreset -displayfd 3 3>"$E2E_TMP/display" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  e2e_until 30 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  unset WAYLAND_DISPLAY
+}
+
+e2e_start() {
+  "$@" >"$E2E_OUT" 2>"$E2E_ERR" &
+  E2E_PID=$!
+}
+
+e2e_window() {
+  E2E_WID=$(timeout 30 xdotool search --sync --name '^Das Gerippel$' | head -n 1) || true
+  [ -n "$E2E_WID" ] || e2e_fail "no window titled \"Das Gerippel\""
+  # No window manager runs under Xvfb, so focus the window directly.
+  timeout 10 xdotool windowfocus --sync "$E2E_WID" || e2e_fail "cannot focus the window"
+}
+
+e2e_keys() {
+  xdotool key --delay 20 "$@"
+}
+
+e2e_shot() {
+  xwd -id "$E2E_WID" -silent | convert xwd:- "$1"
+}
+
+e2e_wait_exit() {
+  local seconds=$1
+  e2e_until "$seconds" e2e_gone || e2e_fail "the program still runs after ${seconds}s"
+  E2E_RC=0
+  wait "$E2E_PID" || E2E_RC=$?
+}
+
+# Gone, or a zombie that only waits to be reaped.
+e2e_gone() {
+  local stat
+  stat=$(cat "/proc/$E2E_PID/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [ "${stat:0:1}" = Z ]
+}
+
+# utime + stime from /proc/PID/stat, after the parenthesised command name.
+e2e_cpu_ticks() {
+  local stat
+  stat=$(cat "/proc/$E2E_PID/stat")
+  stat=${stat##*) }
+  set -- $stat
+  echo $(( ${12} + ${13} ))
+}

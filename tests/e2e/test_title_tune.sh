@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The title's tune in the real audio stream: five notes of 330, 440, 495, 440
+# and 330 Hz for 400, 400, 400, 650 and 650 ms, back to back, each exact to
+# the millisecond. The wait for Enter after it costs next to no CPU, and
+# Ctrl+Break ends the game there with 255.
+. "$E2E_DIR/lib.sh"
+
+e2e_xvfb
+capture=$E2E_TMP/speaker.raw
+# SDL's disk driver writes the stream to a file, at the pace of real time.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$capture e2e_start "$GERIPPEL"
+e2e_window
+e2e_keys space  # ends the intro
+
+# The tune starts once the title is drawn and lasts 2.85 s with its pause;
+# look at the capture once a second until it holds the finished tune.
+tune_over() {
+  od -An -v -td2 -w2 "$capture" | awk -f "$E2E_DIR/tones.awk" >"$E2E_TMP/tones"
+  grep -q "^tone [0-9]* [0-9]*$" "$E2E_TMP/tones"
+}
+for ((i = 0; i < 30; i++)); do
+  tune_over && break
+  sleep 1
+done
+cat "$E2E_TMP/tones"
+# tone START LENGTH, then part START LENGTH HZ for each pitch in it
+awk '
+  function near(value, want, within) { return value >= want - within && value <= want + within }
+  $1 == "tone" { tones++; len = $3 }
+  $1 == "part" { p++; plen[p] = $3; phz[p] = $4 }
+  END {
+    split("330 440 495 440 330", hz, " "); split("400 400 400 650 650", ms, " ")
+    ok = tones == 1 && len == 2500 * 48 && p == 5
+    for (i = 1; i <= 5; i++) ok = ok && near(phz[i], hz[i], 0.5) && near(plen[i], ms[i] * 48, 48)
+    exit !ok
+  }' "$E2E_TMP/tones" || e2e_fail "the tune in the audio stream is not the title tune"
+
+ticks_per_second=$(getconf CLK_TCK)
+before=$(e2e_cpu_ticks)
+sleep 5
+used=$(( $(e2e_cpu_ticks) - before ))
+echo "CPU while the title waits for Enter: $used ticks in 5 s ($ticks_per_second ticks a second)"
+[ $(( used * 100 )) -le $(( 5 * ticks_per_second )) ] || e2e_fail "waiting for Enter used $used ticks in 5 s"
+
+e2e_keys ctrl+Pause
+e2e_until 0.5 e2e_gone || e2e_fail "the game still runs 0.5 s after Ctrl+Break"
+e2e_wait_exit 1
+[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Break, not 255"

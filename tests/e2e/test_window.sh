@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The game's window: titled "Das Gerippel", the screen at the largest whole
+# scale that fits the desktop, showing the intro; SIGTERM during the intro's
+# animation ends the game with 255 at once.
+. "$E2E_DIR/lib.sh"
+
+e2e_xvfb 1600x1200x24
+SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
+e2e_window
+geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 1280x960 ] || e2e_fail "window is $geometry, not 1280x960 on a 1600x1200 desktop"
+
+# Something other than black: the intro's label and logo.
+colours() { e2e_shot "$E2E_TMP/intro.png" && convert "$E2E_TMP/intro.png" -format %k info:; }
+shows_intro() { [ "$(colours)" -gt 2 ]; }
+e2e_until 15 shows_intro || e2e_fail "the window does not show the intro"
+
+kill -TERM "$E2E_PID"
+e2e_until 0.5 e2e_gone || e2e_fail "the game still runs 0.5 s after SIGTERM"
+e2e_wait_exit 1
+[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after SIGTERM, not 255"
