@@ -88,6 +88,22 @@ TEST_F(GraphTest, NoDisplayLeavesGraphicsClosedWithStatusNotDetected) {
   });
 }
 
+TEST_F(GraphTest, OnlyTheVgaCanBeAskedFor) {
+  RunOn(host_, [&] {
+    int16_t driver = 3, mode = 0;  // the EGA
+    InitGraph(driver, mode, "");
+    EXPECT_FALSE(machine().graphicsOpen);
+    EXPECT_EQ(driver, grInvalidDriver);
+    EXPECT_EQ(GraphResult(), grInvalidDriver);
+
+    driver = VGA;
+    InitGraph(driver, mode, "");
+    EXPECT_TRUE(machine().graphicsOpen);
+    EXPECT_EQ(mode, VGAHi);
+    EXPECT_EQ(GraphResult(), grOk);
+  });
+}
+
 TEST_F(GraphTest, FillColourAbove15IsRefusedAndChangesNothing) {
   WithGraphics([&] {
     FillPatternType dots = {0x88, 0, 0, 0, 0, 0, 0, 0};
@@ -231,14 +247,31 @@ TEST_F(GraphTest, FontThatCannotBeLoadedFallsBackToTheBitmapFontAtSize1) {
   }
 }
 
-TEST_F(GraphTest, BitmapFontSizesOutsideOneToTenAreTakenAsTheNearest) {
-  for (auto [asked, drawn] : {std::pair{0, 1}, std::pair{11, 10}, std::pair{500, 10}}) {
-    SCOPED_TRACE(testing::Message() << "size " << asked);
+TEST_F(GraphTest, StrokeFontsLoadAndSize0IsTheirNaturalSize) {
+  for (uint16_t font : {SmallFont, SansSerifFont, GothicFont}) {
+    SCOPED_TRACE(testing::Message() << "font " << font);
     WithGraphics([&] {
-      SetTextStyle(DefaultFont, HorizDir, static_cast<uint16_t>(asked));
+      SetTextStyle(font, HorizDir, 0);
+      EXPECT_EQ(GraphResult(), grOk);
+      OutTextXY(20, 30, "Hallo");
+      EXPECT_TRUE(machine().screen == TextAlone(font, 4, 20, 30, "Hallo", 15));
+      EXPECT_FALSE(LitPixels(machine().screen).empty());
+    });
+  }
+}
+
+TEST_F(GraphTest, BitmapFontSizesOutsideOneToTenAreTakenAsTheNearest) {
+  struct Size {
+    uint16_t asked;
+    int drawn;
+  };
+  for (const Size size : {Size{0, 1}, Size{11, 10}, Size{500, 10}}) {
+    SCOPED_TRACE(testing::Message() << "size " << size.asked);
+    WithGraphics([&] {
+      SetTextStyle(DefaultFont, HorizDir, size.asked);
       EXPECT_EQ(GraphResult(), grOk);
       OutTextXY(0, 0, "W");
-      EXPECT_TRUE(machine().screen == TextAlone(0, drawn, 0, 0, "W", 15));
+      EXPECT_TRUE(machine().screen == TextAlone(0, size.drawn, 0, 0, "W", 15));
     });
   }
 }
