@@ -39,6 +39,7 @@ void SdlAudio::DeviceRemoved(SDL_AudioDeviceID id) {
 }
 
 void SdlAudio::Close() {
+  tried_ = false;  // a program run after this one tries the device again
   if (device_ == 0) return;
   // The stream runs about a buffer behind the program; a tone queued late
   // may wait a little longer. A device that stopped taking samples is not

@@ -27,7 +27,8 @@ class SdlAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio() { Close(); }
 
-  // Opens the default device once; false when there is none (and ever after).
+  // Opens the default device, once per program; false when there is none
+  // (and from then on).
   bool Open();
   // The speaker plays `hz` (0: off) from program time `at` on.
   void SetSpeaker(Micros at, uint16_t hz);

@@ -155,7 +155,7 @@ void SdlHost::PresentIfDue(Micros now) {
 }
 
 void SdlHost::SleepUntil(Micros wakeAt, Micros now) {
-  Micros span = std::min(wakeAt - now, kLongestSleep);
+  Micros span = std::clamp<Micros>(wakeAt - now, 0, kLongestSleep);
   if (!window_.IsOpen()) {
     signals_.Sleep(span);
     return;

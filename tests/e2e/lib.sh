@@ -15,6 +15,10 @@
 #   e2e_fail MESSAGE           fail the test
 set -euo pipefail
 
+# The window's libraries (D-Bus, the GL drivers) keep memory to the end; in a
+# sanitizer build LeakSanitizer would count that against the program.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
 E2E_PID=
