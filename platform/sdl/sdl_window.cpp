@@ -39,6 +39,8 @@ bool SdlWindow::Open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   videoStarted_ = true;
   int scale = ScaleForDesktop();
+  // SDL names the window's class after the program, "gerippel", the name
+  // the desktop's menu entry looks for.
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_) {
