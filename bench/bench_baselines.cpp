@@ -1,5 +1,6 @@
-// The physical limits the drawing and presenting figures are compared with:
-// writing every byte of the screen once, and copying a whole ARGB texture.
+// The physical limits the drawing figures are compared with: writing every
+// byte of the screen once, and copying it (what the headless host does to
+// show it).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr size_t kScreenBytes = 640 * 480;
-constexpr size_t kTextureBytes = 640 * 480 * 4;
 
 void BM_BaselineMemsetScreen(benchmark::State& state) {
   std::vector<uint8_t> screen(kScreenBytes);
@@ -23,16 +23,22 @@ void BM_BaselineMemsetScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineMemsetScreen);
 
-void BM_BaselineMemcpyTexture(benchmark::State& state) {
-  std::vector<uint8_t> from(kTextureBytes, 0x55);
-  std::vector<uint8_t> to(kTextureBytes);
+// Two blocks this large come from the allocator at the same offset within a
+// page, where the string copy of some processors (AMD Zen) runs ten times
+// slower; the limit is the copy between blocks that are not so aligned.
+constexpr size_t kAliasingShift = 64;
+
+void BM_BaselineMemcpyScreen(benchmark::State& state) {
+  std::vector<uint8_t> from(kScreenBytes, 0x55);
+  std::vector<uint8_t> block(kScreenBytes + kAliasingShift);
+  uint8_t* to = block.data() + kAliasingShift;
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size());
-    benchmark::DoNotOptimize(to.data());
+    std::memcpy(to, from.data(), kScreenBytes);
+    benchmark::DoNotOptimize(to);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTextureBytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kScreenBytes));
 }
-BENCHMARK(BM_BaselineMemcpyTexture);
+BENCHMARK(BM_BaselineMemcpyScreen);
 
 }  // namespace

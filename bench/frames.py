@@ -1,0 +1,44 @@
+"""Drawing and presenting against writing and copying the same bytes, medians
+of interleaved repetitions in one run of the benchmark binary."""
+
+import sys
+
+import benchmarks
+from figures import note, not_measured, report
+
+GOAL = 2.0
+
+# name on the line, benchmark, baseline, what the baseline is
+FIGURES = [
+    ("turn drawing", "BM_TurnDrawing", "BM_BaselineMemsetScreen", "memset of the screen"),
+    ("title drawing", "BM_TitleDrawing", "BM_BaselineMemsetScreen", "memset of the screen"),
+    ("intro frame", "BM_IntroFrame", "BM_BaselineMemsetScreen", "memset of the screen"),
+    # The window host's own: the palette lookup into the texture, and its copy.
+    ("presenting", "BM_PresentPaletteToArgb", "BM_PresentCopyTexture", "memcpy of the texture"),
+]
+
+
+def micros(seconds):
+    return f"{seconds * 1e6:.2f} µs"
+
+
+def main(build):
+    have = benchmarks.available(build)
+    if not have:
+        for name, *_ in FIGURES:
+            not_measured(name, "the benchmark binary was not built")
+        return
+    medians = benchmarks.medians(build, [n for f in FIGURES for n in f[1:3] if n in have])
+    for name, bench, base, base_text in FIGURES:
+        if bench not in medians or base not in medians:
+            missing = bench if bench not in medians else base
+            not_measured(name, f"no {missing} in the benchmark binary, or it failed")
+            continue
+        ratio = medians[bench] / medians[base]
+        report(name, f"{ratio:.2f}", f"× {base_text} ({micros(medians[bench])} vs {micros(medians[base])})",
+               f"≤ {GOAL:g}×", ratio <= GOAL)
+    note(f"medians of {benchmarks.REPETITIONS} interleaved repetitions of {benchmarks.binary_of(build)}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
