@@ -1,0 +1,116 @@
+"""gerippel-headless as a user runs it: a whole scripted game, and the turns
+per second of a long one, against the drawing and showing the benchmarks
+measure in the same run and the tool's own start-up."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import benchmarks
+import walk
+from figures import median, note, not_measured, report
+from indexed_png import colours_in
+
+GAME_TURNS = 100
+LONG_TURNS = 100_000
+BURST = 4000     # keys of the long game that arrive together: it plays as a replay
+RUNS = 11        # of the start-up and of the whole game
+LONG_RUNS = 3
+GOAL = 1.5
+INTRO_FRAMES = 100  # 2 s of 20 ms frames
+# Every time the game waits, the headless host shows the screen: after each
+# intro frame, once in the title, once per turn and on the end screen.
+SHOWS = INTRO_FRAMES + GAME_TURNS + 2
+BRUSH = 6  # the dog's brown: on the screen only while the game is played
+RED = 4    # the fallen screen's only colour
+
+
+def wall(command):
+    start = time.perf_counter()
+    code = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+    return time.perf_counter() - start, code
+
+
+def write_script(folder, name, keys, burst):
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write(walk.script(keys, burst))
+    return path
+
+
+def played_to_the_end(tool, script, last_key_ms, folder):
+    """True when the game was still being played just before its last key
+    arrived, and it ended on the fallen screen."""
+    shots = os.path.join(folder, "shots")
+    code = subprocess.run([tool, "--keys-file", script, "--clock", "12:00:00", "--shots", shots,
+                           "--shot-at", str(last_key_ms - 1)],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+    before = os.path.join(shots, f"at-{last_key_ms - 1}.png")
+    final = os.path.join(shots, "final.png")
+    return (code == 0 and os.path.exists(before) and BRUSH in colours_in(before)
+            and colours_in(final) == {0, RED})
+
+
+def main(build):
+    tool = os.path.join(build, "gerippel-headless")
+    names = ["whole headless game", "headless turns"]
+    if not os.access(tool, os.X_OK):
+        for name in names:
+            not_measured(name, "gerippel-headless not built")
+        return
+    with tempfile.TemporaryDirectory(prefix="gerippel-bench-") as folder:
+        game_keys, long_keys = walk.game_of(GAME_TURNS), walk.game_of(LONG_TURNS)
+        game = write_script(folder, "game", game_keys, 1)
+        long = write_script(folder, "long", long_keys, BURST)
+        if not played_to_the_end(tool, game, walk.last_key_ms(game_keys), folder):
+            for name in names:
+                not_measured(name, f"the {GAME_TURNS}-turn script did not play the game to its fall")
+            return
+        run = [tool, "--clock", "12:00:00", "--keys-file"]
+        starts, games, longs = [], [], []
+        for i in range(RUNS):
+            starts.append(wall([tool, "--help"])[0])
+            elapsed, code = wall(run + [game])
+            games.append(elapsed if code == 0 else None)
+            if i < LONG_RUNS:
+                elapsed, code = wall(run + [long])
+                longs.append(elapsed if code == 0 else None)
+        long_ok = played_to_the_end(tool, long, walk.last_key_ms(long_keys, BURST), folder)
+
+    parts = ["BM_TurnDrawing", "BM_TitleDrawing", "BM_IntroFrame", "BM_BaselineMemcpyScreen"]
+    have = benchmarks.available(build)
+    cost = benchmarks.medians(build, [p for p in parts if p in have])
+    if any(p not in cost for p in parts):
+        for name in names:
+            not_measured(name, "the benchmarks of its parts are missing")
+        return
+    start = median(starts)
+    # Queued keys are played straight through: a turn is its drawing alone.
+    turn_limit = cost["BM_TurnDrawing"]
+
+    if None in games:
+        not_measured(names[0], "a run of the game failed")
+    else:
+        whole = median(games)
+        drawing = (GAME_TURNS * cost["BM_TurnDrawing"] + cost["BM_TitleDrawing"]
+                   + INTRO_FRAMES * cost["BM_IntroFrame"] + SHOWS * cost["BM_BaselineMemcpyScreen"])
+        ratio = whole / (start + drawing)
+        report(names[0], f"{whole * 1e3:.1f}", f"ms wall for intro, title, {GAME_TURNS} turns and end screen, "
+               f"{ratio:.2f}× its parts (start-up {start * 1e3:.1f} ms + drawing and showing "
+               f"{drawing * 1e3:.1f} ms)", f"≤ {GOAL:g}× its parts", ratio <= GOAL)
+    if None in longs or None in games or not long_ok:
+        not_measured(names[1], f"the {LONG_TURNS}-turn game did not play to its fall")
+    else:
+        per_turn = (median(longs) - median(games)) / (LONG_TURNS - GAME_TURNS)
+        ratio = per_turn / turn_limit
+        report(names[1], f"{1 / per_turn:,.0f}", f"turns/s over {LONG_TURNS:,} queued turns ({per_turn * 1e6:.1f} µs "
+               f"a turn, {ratio:.2f}× a turn's drawing, {turn_limit * 1e6:.1f} µs)",
+               f"≤ {GOAL:g}× a turn's drawing", ratio <= GOAL)
+    note(f"wall times: start-up median of {RUNS}, game of {RUNS}, long game of {LONG_RUNS} "
+         f"({', '.join(f'{t:.2f} s' for t in longs if t)})")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
