@@ -1,0 +1,80 @@
+"""A program run under the virtual display with the present trace loaded:
+when it started, what it presented and when, what it costs."""
+
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+class Traced:
+    def __init__(self, command, session, trace_library, audio_env=None):
+        fd, self.trace_path = tempfile.mkstemp(prefix="gerippel-trace-")
+        os.close(fd)
+        env = dict(os.environ)
+        env.update({"DISPLAY": session.display, "SDL_AUDIODRIVER": "dummy",
+                    "LD_PRELOAD": trace_library, "GERIPPEL_BENCH_TRACE": self.trace_path})
+        env.update(audio_env or {})
+        self.started = time.monotonic_ns()
+        self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._lines = []
+        self._offset = 0
+
+    def events(self, kind):
+        """Times in ns of every traced event of this kind so far."""
+        with open(self.trace_path, "rb") as trace:
+            trace.seek(self._offset)
+            data = trace.read()
+        complete = data[: data.rfind(b"\n") + 1]
+        self._offset += len(complete)
+        self._lines += [line.split() for line in complete.decode().splitlines()]
+        return [int(f[1]) for f in self._lines if f[0] == kind]
+
+    def audio_buffers(self):
+        """(ns, samples) of every audio callback so far."""
+        self.events("audio")
+        return [(int(f[1]), int(f[2])) for f in self._lines if f[0] == "audio"]
+
+    def wait_for(self, kind, after_ns=0, timeout=10.0):
+        """The first event of this kind after `after_ns`; None on timeout or exit."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            later = [t for t in self.events(kind) if t > after_ns]
+            if later:
+                return later[0]
+            if self.process.poll() is not None:
+                return None
+            time.sleep(0.0005)
+        return None
+
+    def cpu_seconds(self):
+        """User and system time of all its threads so far."""
+        with open(f"/proc/{self.process.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+    def peak_resident_kib(self):
+        """VmHWM: the most memory the process has held resident."""
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise RuntimeError("no VmHWM")
+
+    def finish(self, timeout=10.0):
+        """Waits for the end (ending it if need be) and returns its exit code."""
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                return self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                return self.process.wait()
+        finally:
+            os.unlink(self.trace_path)
