@@ -18,6 +18,9 @@ FIGURES = [
 ]
 
 
+NAMES = [f[0] for f in FIGURES]
+
+
 def micros(seconds):
     return f"{seconds * 1e6:.2f} µs"
 

@@ -23,6 +23,7 @@ INTRO_FRAMES = 100  # 2 s of 20 ms frames
 # Every time the game waits, the headless host shows the screen: after each
 # intro frame, once in the title, once per turn and on the end screen.
 SHOWS = INTRO_FRAMES + GAME_TURNS + 2
+NAMES = ["whole headless game", "headless turns"]
 BRUSH = 6  # the dog's brown: on the screen only while the game is played
 RED = 4    # the fallen screen's only colour
 
@@ -55,7 +56,7 @@ def played_to_the_end(tool, script, last_key_ms, folder):
 
 def main(build):
     tool = os.path.join(build, "gerippel-headless")
-    names = ["whole headless game", "headless turns"]
+    names = NAMES
     if not os.access(tool, os.X_OK):
         for name in names:
             not_measured(name, "gerippel-headless not built")

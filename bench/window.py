@@ -17,6 +17,8 @@ TUNE = 2.85           # seconds the title's tune plays
 KEY_GAP = 0.25        # seconds between latency keys
 UP_KEYS = 19          # from y 380 the figure falls off the top on the 19th step up
 REFRESH_MS = 1000 / 60
+NAMES = ["start to first frame", "CPU during the intro", "CPU waiting for a key", "peak memory",
+         "key to frame"]
 
 
 def first_present_ms(run):
@@ -104,8 +106,7 @@ def main(build):
     game = os.path.join(build, "gerippel")
     bare = os.path.join(build, "bench", "bare_sdl")
     library = os.path.join(build, "bench", "libpresent_trace.so")
-    names = ["start to first frame", "CPU during the intro", "CPU waiting for a key",
-             "peak memory", "key to frame"]
+    names = NAMES
     missing = [p for p in (game, bare, library) if not os.path.exists(p)]
     if missing:
         for name in names:

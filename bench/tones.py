@@ -1,0 +1,103 @@
+"""The title's tune as the window host plays it, captured through SDL's disk
+audio driver: each tone's length to the sample, its frequency, and how long
+after the Sound call the first tone sounds."""
+
+import os
+import signal
+import sys
+import tempfile
+import time
+
+import tone_analysis
+from figures import note, not_measured, report
+from traced import Traced
+from xsession import XSession
+
+# The tune: E A B A E.
+NOTES = [(330, 400), (440, 400), (495, 400), (440, 650), (330, 650)]
+TUNE = 2.85  # seconds, with the rest after the last note
+HZ_GOAL = 0.5
+NAMES = ["tune tone lengths", "tune frequencies", "tone onset latency"]
+
+
+def capture(game, library, wav):
+    session = XSession()
+    try:
+        run = Traced([game], session, library,
+                     {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": wav})
+        try:
+            if run.wait_for("present") is None:
+                return None, []
+            session.key("Return")  # ends the intro and the title's wait
+            sound = run.wait_for("audio-init", timeout=5)
+            if sound is None:
+                return None, []
+            time.sleep(max(0.0, sound / 1e9 + TUNE + 0.5 - time.monotonic()))
+            buffers = run.audio_buffers()
+            run.process.send_signal(signal.SIGTERM)
+            return sound, buffers
+        finally:
+            run.finish()
+    finally:
+        session.close()
+
+
+def sample_time(buffers, sample):
+    """When the callback that rendered this sample ran, plus its place in the buffer."""
+    first = 0
+    for at, count in buffers:
+        if sample < first + count:
+            return at + (sample - first) * 1e9 / tone_analysis.RATE
+        first += count
+    return None
+
+
+def main(build):
+    game = os.path.join(build, "gerippel")
+    library = os.path.join(build, "bench", "libpresent_trace.so")
+    names = NAMES
+    if not (os.path.exists(game) and os.path.exists(library)):
+        for name in names:
+            not_measured(name, "the game or the present trace is not built")
+        return
+    with tempfile.TemporaryDirectory(prefix="gerippel-bench-") as folder:
+        wav = os.path.join(folder, "tune.raw")
+        sound, buffers = capture(game, library, wav)
+        samples = tone_analysis.read_s16(wav) if os.path.exists(wav) else []
+    try:
+        found, open_changes = tone_analysis.tones(samples)
+    except ValueError as error:
+        for name in names:
+            not_measured(name, f"the capture is not the generator's square wave: {error}")
+        return
+    if sound is None or len(found) != len(NOTES):
+        for name in names:
+            not_measured(name, f"captured {len(found)} tones, not {len(NOTES)}")
+        return
+
+    lengths = [end - start for start, end, _ in found]
+    errors = [length - ms * tone_analysis.RATE // 1000 for length, (_, ms) in zip(lengths, NOTES)]
+    worst = max(errors, key=abs)
+    report(names[0], f"{worst:+d}", f"samples worst error over {len(NOTES)} tones (lengths {', '.join(map(str, lengths))})",
+           "0, exact to the sample", worst == 0)
+    if open_changes:
+        note(f"{open_changes} other change samples fit the waveform equally; the first fitting one is taken")
+    hz = [f for _, _, f in found]
+    off = max((f - n for f, (n, _) in zip(hz, NOTES)), key=abs)
+    report(names[1], f"{off:+.3f}", f"Hz worst error by rising edges ({', '.join(f'{f:.2f}' for f in hz)} Hz)",
+           f"within ±{HZ_GOAL} Hz", abs(off) <= HZ_GOAL)
+    buffer = buffers[0][1] if buffers else 0
+    onset = sample_time(buffers, found[0][0])
+    if onset is None or not buffer:
+        not_measured(names[2], "no audio callbacks traced")
+        return
+    latency, limit = (onset - sound) / 1e6, buffer * 1000 / tone_analysis.RATE
+    report(names[2], f"{latency:.1f}", "ms from the Sound call (the first tone, which opens the device)",
+           f"≤ one audio buffer, {limit:.1f} ms", latency <= limit)
+    total = sum(count for _, count in buffers)
+    span = (buffers[-1][0] - buffers[0][0]) / 1e9
+    note(f"disk driver pace: {total / span:.0f} samples/s over {span:.1f} s, {buffer}-sample buffers")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
