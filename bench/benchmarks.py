@@ -22,7 +22,8 @@ def available(build):
 
 
 def medians(build, names):
-    """Median wall time in seconds of each benchmark named (that ran without error)."""
+    """Median CPU time in seconds of each benchmark named (that ran without
+    error): unlike wall time, it leaves out the moments the machine ran others."""
     if not names:
         return {}
     pattern = "^(" + "|".join(sorted(set(names))) + ")$"
@@ -35,5 +36,5 @@ def medians(build, names):
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median" and not b.get("error_occurred"):
             scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-            found[b["run_name"]] = b["real_time"] * scale
+            found[b["run_name"]] = b["cpu_time"] * scale
     return found

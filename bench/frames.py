@@ -40,7 +40,7 @@ def main(build):
         ratio = medians[bench] / medians[base]
         report(name, f"{ratio:.2f}", f"× {base_text} ({micros(medians[bench])} vs {micros(medians[base])})",
                f"≤ {GOAL:g}×", ratio <= GOAL)
-    note(f"medians of {benchmarks.REPETITIONS} interleaved repetitions of {benchmarks.binary_of(build)}")
+    note(f"CPU time, medians of {benchmarks.REPETITIONS} interleaved repetitions of {benchmarks.binary_of(build)}")
 
 
 if __name__ == "__main__":

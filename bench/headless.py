@@ -17,7 +17,7 @@ GAME_TURNS = 100
 LONG_TURNS = 100_000
 BURST = 4000     # keys of the long game that arrive together: it plays as a replay
 RUNS = 11        # of the start-up and of the whole game
-LONG_RUNS = 3
+LONG_RUNS = 5
 GOAL = 1.5
 INTRO_FRAMES = 100  # 2 s of 20 ms frames
 # Every time the game waits, the headless host shows the screen: after each
@@ -29,9 +29,19 @@ RED = 4    # the fallen screen's only colour
 
 
 def wall(command):
+    """Wall time and exit code of a run."""
     start = time.perf_counter()
     code = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
     return time.perf_counter() - start, code
+
+
+def cpu(command):
+    """CPU time (user and system) and exit code of a run: what a turn costs,
+    whatever else the machine is busy with meanwhile."""
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    return usage.ru_utime + usage.ru_stime, process.returncode
 
 
 def write_script(folder, name, keys, burst):
@@ -70,14 +80,15 @@ def main(build):
                 not_measured(name, f"the {GAME_TURNS}-turn script did not play the game to its fall")
             return
         run = [tool, "--clock", "12:00:00", "--keys-file"]
-        starts, games, longs = [], [], []
+        starts, games, shorts, longs = [], [], [], []
         for i in range(RUNS):
             starts.append(wall([tool, "--help"])[0])
             elapsed, code = wall(run + [game])
             games.append(elapsed if code == 0 else None)
             if i < LONG_RUNS:
-                elapsed, code = wall(run + [long])
-                longs.append(elapsed if code == 0 else None)
+                for times, script in ((shorts, game), (longs, long)):
+                    spent, code = cpu(run + [script])
+                    times.append(spent if code == 0 else None)
         long_ok = played_to_the_end(tool, long, walk.last_key_ms(long_keys, BURST), folder)
 
     parts = ["BM_TurnDrawing", "BM_TitleDrawing", "BM_IntroFrame", "BM_BaselineMemcpyScreen"]
@@ -101,16 +112,16 @@ def main(build):
         report(names[0], f"{whole * 1e3:.1f}", f"ms wall for intro, title, {GAME_TURNS} turns and end screen, "
                f"{ratio:.2f}× its parts (start-up {start * 1e3:.1f} ms + drawing and showing "
                f"{drawing * 1e3:.1f} ms)", f"≤ {GOAL:g}× its parts", ratio <= GOAL)
-    if None in longs or None in games or not long_ok:
+    if None in longs or None in shorts or not long_ok:
         not_measured(names[1], f"the {LONG_TURNS}-turn game did not play to its fall")
     else:
-        per_turn = (median(longs) - median(games)) / (LONG_TURNS - GAME_TURNS)
+        per_turn = (median(longs) - median(shorts)) / (LONG_TURNS - GAME_TURNS)
         ratio = per_turn / turn_limit
-        report(names[1], f"{1 / per_turn:,.0f}", f"turns/s over {LONG_TURNS:,} queued turns ({per_turn * 1e6:.1f} µs "
-               f"a turn, {ratio:.2f}× a turn's drawing, {turn_limit * 1e6:.1f} µs)",
+        report(names[1], f"{1 / per_turn:,.0f}", f"turns/s of CPU time over {LONG_TURNS:,} queued turns "
+               f"({per_turn * 1e6:.1f} µs a turn, {ratio:.2f}× a turn's drawing, {turn_limit * 1e6:.1f} µs)",
                f"≤ {GOAL:g}× a turn's drawing", ratio <= GOAL)
-    note(f"wall times: start-up median of {RUNS}, game of {RUNS}, long game of {LONG_RUNS} "
-         f"({', '.join(f'{t:.2f} s' for t in longs if t)})")
+    note(f"wall times: start-up and game medians of {RUNS}; CPU times of the long game, {LONG_RUNS} runs: "
+         f"{', '.join(f'{t:.2f} s' for t in longs if t)}")
 
 
 if __name__ == "__main__":
