@@ -7,9 +7,6 @@ import subprocess
 import tempfile
 import time
 
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-
-
 class Traced:
     def __init__(self, command, session, trace_library, audio_env=None):
         fd, self.trace_path = tempfile.mkstemp(prefix="gerippel-trace-")
@@ -52,10 +49,18 @@ class Traced:
         return None
 
     def cpu_seconds(self):
-        """User and system time of all its threads so far."""
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+        """CPU time of all its threads so far, to the nanosecond: the
+        scheduler's own count (utime and stime in /proc/PID/stat are the same
+        time in 10 ms ticks, too coarse for a 0.5% goal)."""
+        total = 0
+        folder = f"/proc/{self.process.pid}/task"
+        for task in os.listdir(folder):
+            try:
+                with open(f"{folder}/{task}/schedstat") as stat:
+                    total += int(stat.read().split()[0])
+            except FileNotFoundError:  # a thread that has just ended
+                pass
+        return total / 1e9
 
     def peak_resident_kib(self):
         """VmHWM: the most memory the process has held resident."""

@@ -11,7 +11,7 @@ from figures import median, note, not_measured, report
 from traced import Traced
 from xsession import XSession
 
-STARTS = 7            # runs of each program for the start-up figure
+STARTS = 11           # runs of each program for the start-up figure
 CPU_SPAN = 10.0       # seconds over which CPU use is measured
 TUNE = 2.85           # seconds the title's tune plays
 KEY_GAP = 0.25        # seconds between latency keys
