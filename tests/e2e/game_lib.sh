@@ -1,0 +1,157 @@
+# Helpers for the end-to-end tests of a whole game in the real window, on top
+# of lib.sh: pictures to expect, made by gerippel-headless from the same keys;
+# waiting until the window shows one; the key routes typed as real keys; the
+# audio stream recorded by SDL's disk driver.
+#
+#   game_window                  e2e_window, and the window's scale: $GAME_SCALE
+#   game_expect NAME SCRIPT [CLOCK]
+#                                the picture the game ends on after the key
+#                                script, on the headless host started at the
+#                                time of day CLOCK: $E2E_TMP/NAME.png
+#   game_shows PNG               the window, scaled back to 640x480, is PNG
+#   game_shows_shape PNG         the same, black against any other colour
+#   game_wait_for SECONDS CHECK PNG
+#                                retry CHECK (game_shows, game_shows_shape)
+#                                until it holds; fail after SECONDS
+#   game_wait_intro              the intro's label and logo are in the window
+#   game_route FILE              the route's key names, one a line
+#   game_type NAME...            type route key names (up, enter ...),
+#                                $GAME_KEY_DELAY ms apart (20 unless set)
+#   game_record                  start the game with its audio recorded in
+#                                $GAME_AUDIO
+#   game_audio EXPECT...         analyse_audio.py on $GAME_AUDIO
+. "$E2E_DIR/lib.sh"
+
+GAME_AUDIO=$E2E_TMP/audio.raw
+GAME_SCALE=
+
+game_expect() {
+  local name=$1 script=$2 clock=${3:-12:00:00} rc=0
+  rm -rf "$E2E_TMP/headless-$name"
+  # The clock only seeds the random numbers: the intro's sparkle and the
+  # colours of two end screens, which game_shows_shape ignores.
+  "$GERIPPEL_HEADLESS" --keys "$script" --clock "$clock" --shots "$E2E_TMP/headless-$name" \
+    >/dev/null 2>"$E2E_TMP/headless-$name.err" || rc=$?
+  # 124: the game waits for a key the script does not have.
+  [ "$rc" -eq 0 ] || [ "$rc" -eq 124 ] ||
+    e2e_fail "gerippel-headless ended with $rc on \"$script\": $(cat "$E2E_TMP/headless-$name.err")"
+  cp "$E2E_TMP/headless-$name/final.png" "$E2E_TMP/$name.png"
+}
+
+game_window() {
+  local geometry width height
+  e2e_window
+  geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/.*Geometry: //p')
+  width=${geometry%x*} height=${geometry#*x}
+  [ $((width % 640)) -eq 0 ] && [ $((width / 640 * 480)) -eq "$height" ] ||
+    e2e_fail "the window is $geometry, not a whole multiple of 640x480"
+  GAME_SCALE=$((width / 640))
+}
+
+# The window's picture at the game's own 640x480: the window shows each of
+# the game's pixels as a square of GAME_SCALE.
+game_window_640() {
+  e2e_shot "$E2E_TMP/window.png" || return 1
+  [ "$(identify -format '%wx%h' "$E2E_TMP/window.png")" = $((640 * GAME_SCALE))x$((480 * GAME_SCALE)) ] ||
+    return 1
+  convert "$E2E_TMP/window.png" -sample 640x480! PNG24:"$E2E_TMP/window-640.png"
+}
+
+# compare prints the number of pixels that differ on stderr; the last count
+# stays in GAME_DIFFER for the message when a wait fails.
+GAME_DIFFER=
+game_same_pictures() {
+  GAME_DIFFER=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [ "$GAME_DIFFER" = 0 ]
+}
+
+game_shows() {
+  game_window_640 || return 1
+  convert "$1" PNG24:"$E2E_TMP/expected.png"
+  game_same_pictures "$E2E_TMP/window-640.png" "$E2E_TMP/expected.png"
+}
+
+game_shows_shape() {
+  game_window_640 || return 1
+  convert "$E2E_TMP/window-640.png" -fill white +opaque black PNG24:"$E2E_TMP/window-shape.png"
+  convert "$1" -fill white +opaque black PNG24:"$E2E_TMP/expected-shape.png"
+  game_same_pictures "$E2E_TMP/window-shape.png" "$E2E_TMP/expected-shape.png"
+}
+
+game_wait_for() {
+  local seconds=$1 check=$2 png=$3
+  GAME_DIFFER=
+  e2e_until "$seconds" "$check" "$png" ||
+    e2e_fail "the window did not show ${png##*/} within ${seconds}s (last shot: ${GAME_DIFFER:-no} pixels differ)"
+}
+
+game_wait_intro() {
+  shows_intro() {
+    e2e_shot "$E2E_TMP/intro.png" && [ "$(convert "$E2E_TMP/intro.png" -format %k info:)" -gt 2 ]
+  }
+  e2e_until 30 shows_intro || e2e_fail "the window does not show the intro"
+}
+
+game_route() {
+  tr -s ' \t' '\n\n' <"$1" | sed '/^$/d'
+}
+
+# Route names to X key names; the routes use nothing else.
+game_type() {
+  local names=() key
+  for key in "$@"; do
+    case $key in
+      up) names+=(Up) ;;
+      down) names+=(Down) ;;
+      left) names+=(Left) ;;
+      right) names+=(Right) ;;
+      enter) names+=(Return) ;;
+      *) e2e_fail "no X key for \"$key\"" ;;
+    esac
+  done
+  xdotool key --delay "${GAME_KEY_DELAY:-20}" "${names[@]}"
+}
+
+game_record() {
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$GAME_AUDIO e2e_start "$GERIPPEL"
+}
+
+game_audio() {
+  python3 "$E2E_DIR/analyse_audio.py" "$GAME_AUDIO" "$@"
+}
+
+# game_play_route FILE: a whole game in the window, from the route's keys.
+# The intro's Enter; the title; every turn's key typed at once as soon as the
+# title shows, so they wait in the game's queue while the tune plays; then
+# each end screen, as the headless host shows it for the same keys, and its
+# Enter; exit code 0.
+game_play_route() {
+  local route=$1 name keys turns screens=0 i
+  name=$(basename "$route" .keys)
+  mapfile -t keys < <(game_route "$route")
+  [ "${keys[0]}" = enter ] || e2e_fail "$name does not start with enter"
+  # One Enter at the end for each end screen.
+  while [ "${keys[${#keys[@]} - 1 - screens]}" = enter ]; do screens=$((screens + 1)); done
+  turns=("${keys[@]:1:${#keys[@]} - 1 - screens}")
+
+  game_expect title "enter"
+  for ((i = 1; i <= screens; i++)); do
+    game_expect "$name-end-$i" "${keys[*]:0:${#keys[@]} - screens + i - 1}"
+  done
+
+  SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
+  game_window
+  game_wait_intro
+  game_type enter
+  game_wait_for 30 game_shows "$E2E_TMP/title.png"
+  game_type "${turns[@]}"
+  for ((i = 1; i <= screens; i++)); do
+    # Two end screens draw in colours of the random numbers: their shape
+    # tells them apart.
+    game_wait_for 60 game_shows_shape "$E2E_TMP/$name-end-$i.png"
+    game_type enter
+  done
+  e2e_wait_exit 30
+  [ "$E2E_RC" -eq 0 ] || e2e_fail "$name: exit code $E2E_RC, not 0"
+  echo "$name: ${#turns[@]} turns, $screens end screen(s), exit code 0"
+}
