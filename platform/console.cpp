@@ -75,8 +75,6 @@ bool KeyPressed() {
   return !machine.keys.Empty() || machine.pendingScan >= 0;
 }
 
-// The speaker's state stays with the host: it takes a repeated frequency as
-// the same tone going on, and silence when silent as nothing.
 // The host hears only real changes: a tone that already sounds, or silence
 // that already reigns, is left alone.
 void Sound(uint16_t hz) {
