@@ -11,6 +11,8 @@ namespace {
 
 // The longest single sleep; a wait without a deadline sleeps again.
 constexpr Micros kLongestSleep = 3'600'000'000;
+// How long a wait sleeps at a time while the type-ahead is full.
+constexpr Micros kFullQueueNap = 10'000;
 
 // Wakes SDL's event wait from the signal thread.
 void PushWakeEvent() {
@@ -101,10 +103,40 @@ void SdlHost::Shutdown() {
 
 void SdlHost::PumpEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (KeysHaveRoom()) {
+    if (!SDL_PollEvent(&event)) return;
+    Handle(event);
+  }
+  // The type-ahead is full. Keys typed faster than the program reads them
+  // wait in SDL's queue, in order, instead of being dropped; everything else
+  // (the close button, a lost audio device) is seen now. Those events pass
+  // the keyboard by: they did not come between the keys it still has to see.
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_KEYDOWN - 1) > 0 ||
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_LASTEVENT) > 0) {
+    HandleHostEvent(event);
+  }
+}
+
+bool SdlHost::KeysHaveRoom() const {
+  // One text event brings at most this many characters.
+  constexpr size_t kMostKeysPerEvent = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+  return machine_->keys.Size() + kMostKeysPerEvent <= KeyQueue::kCapacity;
 }
 
 void SdlHost::Handle(const SDL_Event& event) {
+  HandleHostEvent(event);
+  switch (keyboard_.Take(event, machine_->keys)) {
+    case KeyboardInput::Effect::Break: Post(Interrupt::Break); break;
+    case KeyboardInput::Effect::ToggleFullscreen:
+      window_.ToggleFullscreen();
+      repaint_ = true;
+      break;
+    case KeyboardInput::Effect::None: break;
+  }
+}
+
+void SdlHost::HandleHostEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: Post(Interrupt::Quit); break;
     case SDL_WINDOWEVENT:
@@ -124,14 +156,6 @@ void SdlHost::Handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET: window_.RecreateTexture(); [[fallthrough]];
     case SDL_RENDER_TARGETS_RESET: repaint_ = true; break;
     default: break;
-  }
-  switch (keyboard_.Take(event, machine_->keys)) {
-    case KeyboardInput::Effect::Break: Post(Interrupt::Break); break;
-    case KeyboardInput::Effect::ToggleFullscreen:
-      window_.ToggleFullscreen();
-      repaint_ = true;
-      break;
-    case KeyboardInput::Effect::None: break;
   }
 }
 
@@ -158,6 +182,12 @@ void SdlHost::SleepUntil(Micros wakeAt, Micros now) {
   Micros span = std::clamp<Micros>(wakeAt - now, 0, kLongestSleep);
   if (!window_.IsOpen()) {
     signals_.Sleep(span);
+    return;
+  }
+  if (!KeysHaveRoom()) {
+    // SDL's wait would return at once for the keys left in its queue; nap
+    // instead, short enough that the close button is still seen at once.
+    signals_.Sleep(std::min(span, kFullQueueNap));
     return;
   }
   SDL_Event event;

@@ -3,8 +3,9 @@
 //
 // The window opens with the first OpenDisplay and stays until the end;
 // text mode shows it black. Waits sleep in SDL's event wait, pump every
-// event into the machine and present the screen when it changed, at most
-// once per display refresh. The speaker's changes go into the audio stream
+// event into the machine (keys only while its type-ahead has room, so that
+// keys typed faster than it reads them wait in SDL's queue) and present the
+// screen when it changed, at most once per display refresh. The speaker's changes go into the audio stream
 // by program time. Ctrl+Break, the close button, SIGINT and SIGTERM post
 // interrupts that end any wait at once.
 #pragma once
@@ -38,7 +39,11 @@ class SdlHost : public Host {
 
  private:
   void PumpEvents();
+  // Room in the machine's type-ahead for the keys of any one SDL event.
+  bool KeysHaveRoom() const;
   void Handle(const SDL_Event& event);
+  // Everything of an event but its keys.
+  void HandleHostEvent(const SDL_Event& event);
   void Post(Interrupt interrupt);
   bool PresentPending() const;
   // Presents when something is to be shown and the last present is one
