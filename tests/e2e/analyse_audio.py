@@ -25,7 +25,7 @@ A square wave is never 0 while it sounds, so a sound is a run of samples
 that are not 0. Pitches are counted from rising edges, which is exact for a
 square wave where a spectral estimate is not.
 """
-import array
+import re
 import sys
 import wave
 
@@ -41,6 +41,7 @@ SHORTEST_PART = 3
 
 
 def read_samples(path):
+    """The recording as 16-bit little-endian bytes, whole samples only."""
     if path.endswith(".wav"):
         with wave.open(path, "rb") as w:
             if (w.getnchannels(), w.getsampwidth(), w.getframerate()) != (1, 2, RATE):
@@ -50,34 +51,38 @@ def read_samples(path):
         with open(path, "rb") as f:
             data = f.read()
     # The recorder may be in the middle of writing a sample.
-    data = data[: len(data) // 2 * 2]
-    samples = array.array("h")
-    samples.frombytes(data)
-    if sys.byteorder == "big":
-        samples.byteswap()
-    return samples
+    return data[: len(data) // 2 * 2]
 
 
-def find_sounds(samples):
+# Each sample's sign as one byte: 0 zero, 1 positive, 2 negative. The tests
+# poll recordings of many seconds while the game runs, so the work is done
+# by bytes operations, not by a loop over the samples.
+SIGN_OF_HIGH_BYTE = bytes([1] * 128 + [2] * 128)
+ZEROS = re.compile(rb"\x00+")
+
+
+def signs(data):
+    low, high = data[0::2], data[1::2]
+    sign = bytearray(high.translate(SIGN_OF_HIGH_BYTE))
+    # A sample is 0 where both its bytes are: OR them, as two big integers.
+    either = (int.from_bytes(low, "little") | int.from_bytes(high, "little")).to_bytes(len(high), "little")
+    for m in ZEROS.finditer(either):
+        sign[m.start():m.end()] = bytes(m.end() - m.start())
+    return bytes(sign)
+
+
+SOUNDING = re.compile(rb"[\x01\x02]+")
+RISE = re.compile(rb"\x02\x01")
+
+
+def find_sounds(sign):
     """Each sound as (start, end, open, rises): sample indices; a sound's
     first sample counts as a rise, since a tone starts with its high half."""
     sounds = []
-    start = None
-    previous = 0
-    rises = []
-    for i, v in enumerate(samples):
-        if v:
-            if start is None:
-                start = i
-                rises = [i]
-            elif v > 0 and previous < 0:
-                rises.append(i)
-        elif start is not None:
-            sounds.append((start, i, False, rises))
-            start = None
-        previous = v
-    if start is not None:
-        sounds.append((start, len(samples), True, rises))
+    for m in SOUNDING.finditer(sign):
+        start, end = m.start(), m.end()
+        rises = [start] + [r.start() + 1 for r in RISE.finditer(sign, start, end)]
+        sounds.append((start, end, end == len(sign), rises))
     return sounds
 
 
@@ -122,12 +127,12 @@ def ms(samples):
 
 
 def analyse(path):
-    samples = read_samples(path)
+    sign = signs(read_samples(path))
     sounds = []
-    for start, end, is_open, rises in find_sounds(samples):
+    for start, end, is_open, rises in find_sounds(sign):
         parts = [(hz, ms(n)) for hz, n in split_pitches(start, end, rises)]
         sounds.append({"start": ms(start), "end": ms(end), "open": is_open, "parts": parts})
-    return ms(len(samples)), sounds
+    return ms(len(sign)), sounds
 
 
 def listing(length, sounds):
