@@ -8,6 +8,8 @@
 #                                the picture the game ends on after the key
 #                                script, on the headless host started at the
 #                                time of day CLOCK: $E2E_TMP/NAME.png
+#   game_window_640 [XWD]        the window's picture (or that of an xwd
+#                                shot of it) at 640x480: window-640.png
 #   game_shows PNG               the window, scaled back to 640x480, is PNG
 #   game_shows_shape PNG         the same, black against any other colour
 #   game_wait_for SECONDS CHECK PNG
@@ -20,6 +22,12 @@
 #   game_record                  start the game with its audio recorded in
 #                                $GAME_AUDIO
 #   game_audio EXPECT...         analyse_audio.py on $GAME_AUDIO
+#   game_heard, game_sounding    something sounded; the speaker sounds now
+#   game_wait_tune               wait for the tune to sound
+#   game_try TRIES STEP          a step that starts a game, tried again when
+#                                the machine was too slow for its timing
+#   game_stop                    kill the game
+#   game_play_route FILE         a whole game in the window from a route
 . "$E2E_DIR/lib.sh"
 
 GAME_AUDIO=$E2E_TMP/audio.raw
@@ -49,9 +57,14 @@ game_window() {
 }
 
 # The window's picture at the game's own 640x480: the window shows each of
-# the game's pixels as a square of GAME_SCALE.
+# the game's pixels as a square of GAME_SCALE. With a file, from that shot of
+# the window (xwd's format) instead of a new one.
 game_window_640() {
-  e2e_shot "$E2E_TMP/window.png" || return 1
+  if [ $# -gt 0 ]; then
+    convert "xwd:$1" "$E2E_TMP/window.png" || return 1
+  else
+    e2e_shot "$E2E_TMP/window.png" || return 1
+  fi
   [ "$(identify -format '%wx%h' "$E2E_TMP/window.png")" = $((640 * GAME_SCALE))x$((480 * GAME_SCALE)) ] ||
     return 1
   convert "$E2E_TMP/window.png" -sample 640x480! PNG24:"$E2E_TMP/window-640.png"
@@ -154,4 +167,57 @@ game_play_route() {
   e2e_wait_exit 30
   [ "$E2E_RC" -eq 0 ] || e2e_fail "$name: exit code $E2E_RC, not 0"
   echo "$name: ${#turns[@]} turns, $screens end screen(s), exit code 0"
+}
+
+# game_try TRIES STEP: runs the function STEP, which starts a game, up to
+# TRIES times. A step whose timing the machine was too slow to set up (a key
+# meant for the tune came after it) sets GAME_TOO_SLOW and returns; the game
+# is stopped and the step tried again. Faults of the game fail the test at
+# once inside STEP.
+GAME_TOO_SLOW=
+game_try() {
+  local tries=$1 step=$2 i
+  for ((i = 1; i <= tries; i++)); do
+    GAME_TOO_SLOW=
+    "$step"
+    [ -n "$GAME_TOO_SLOW" ] || return 0
+    echo "try $i of $tries: $GAME_TOO_SLOW"
+    game_stop
+  done
+  e2e_fail "the machine was too slow in all $tries tries: $GAME_TOO_SLOW"
+}
+
+game_stop() {
+  if [ -n "$E2E_PID" ]; then
+    kill -KILL "$E2E_PID" 2>/dev/null || true
+    wait "$E2E_PID" 2>/dev/null || true
+  fi
+  E2E_PID=
+  rm -f "$GAME_AUDIO"
+}
+
+# Cheap looks at the recording, for waits while the tune plays, where a
+# whole analysis would take too long on a busy machine.
+# game_heard: some sample so far is not 0.
+game_heard() {
+  [ -s "$GAME_AUDIO" ] && [ "$(tr -d '\000' <"$GAME_AUDIO" | wc -c)" -gt 0 ]
+}
+
+# game_sounding: the last sample written is not 0: the speaker sounds.
+game_sounding() {
+  local size last
+  size=$(stat -c %s "$GAME_AUDIO") || return 1
+  size=$((size / 2 * 2))  # whole samples
+  [ "$size" -ge 2 ] || return 1
+  last=$(od -An -td2 -j $((size - 2)) -N 2 "$GAME_AUDIO")
+  [ "${last// /}" != 0 ]
+}
+
+# Waits for the tune to start sounding; false, with GAME_TOO_SLOW set, when
+# it is over by the time it is seen.
+game_wait_tune() {
+  e2e_until 30 game_heard || e2e_fail "the tune does not sound"
+  game_sounding && return 0
+  GAME_TOO_SLOW="the tune was over before it was seen"
+  return 1
 }
