@@ -12,16 +12,29 @@ constexpr std::array<uint32_t, 16> kArgb = [] {
   return argb;
 }();
 
+using RowConverter = void (*)(const uint8_t*, uint32_t*, int);
+
+// Asked once: the processor does not change while the program runs.
+RowConverter FastestRowConverter() {
+#if defined(__x86_64__) || defined(__i386__)
+  if (HasSsse3()) return RowToArgbSsse3;
+#endif
+  return RowToArgbPlain;
+}
+
 }  // namespace
 
 uint32_t ArgbOf(uint8_t colorIndex) { return kArgb[colorIndex & 15]; }
 
+void RowToArgbPlain(const uint8_t* in, uint32_t* out, int count) {
+  for (int x = 0; x < count; ++x) out[x] = kArgb[in[x] & 15];
+}
+
 void ScreenToArgb(const Screen& screen, void* pixels, int pitch) {
+  static const RowConverter convert = FastestRowConverter();
   auto* rowStart = static_cast<uint8_t*>(pixels);
   for (int y = 0; y < kScreenHeight; ++y, rowStart += pitch) {
-    const uint8_t* in = screen.Row(y);
-    auto* out = reinterpret_cast<uint32_t*>(rowStart);
-    for (int x = 0; x < kScreenWidth; ++x) out[x] = kArgb[in[x] & 15];
+    convert(screen.Row(y), reinterpret_cast<uint32_t*>(rowStart), kScreenWidth);
   }
 }
 

@@ -38,5 +38,36 @@ TEST(ScreenToArgbTest, EveryPixelInItsPaletteColourAcrossPaddedRows) {
   }
 }
 
+// Every byte value, at every start and length around the 16-pixel steps:
+// each way of converting gives ArgbOf of each byte, and writes no further.
+void ExpectConvertsLikeArgbOf(void (*convert)(const uint8_t*, uint32_t*, int)) {
+  std::vector<uint8_t> bytes(256 + 64);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+  for (int start : {0, 1, 5}) {
+    for (int count : {0, 1, 15, 16, 17, 31, 256, 259}) {
+      std::vector<uint32_t> out(count + 1, 0x12345678);
+      convert(bytes.data() + start, out.data(), count);
+      for (int x = 0; x < count; ++x) {
+        ASSERT_EQ(out[x], ArgbOf(bytes[start + x])) << "byte " << int{bytes[start + x]};
+      }
+      ASSERT_EQ(out[count], 0x12345678u) << "past a run of " << count;
+    }
+  }
+}
+
+TEST(ScreenToArgbTest, PlainLookupGivesThePaletteForEveryByte) {
+  ExpectConvertsLikeArgbOf(RowToArgbPlain);
+  for (int i = 0; i < 256; ++i) {
+    ASSERT_EQ(ArgbOf(static_cast<uint8_t>(i)), 0xFF000000u | kPalette[i % 16]) << i;
+  }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+TEST(ScreenToArgbTest, ByteShufflesGiveWhatThePlainLookupGives) {
+  if (!HasSsse3()) GTEST_SKIP() << "this processor has no SSSE3";
+  ExpectConvertsLikeArgbOf(RowToArgbSsse3);
+}
+#endif
+
 }  // namespace
 }  // namespace pc
