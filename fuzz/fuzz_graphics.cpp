@@ -28,7 +28,6 @@ void Program() {
     InitGraph(driver, mode, "");
     model.open = pc::TheMachine().graphicsOpen;
     model.status = model.open ? grOk : grNotDetected;
-    model.pattern.fill(0xFF);
   }
   for (int i = 0; i < kMaxCalls && input->remaining_bytes() > 0; ++i) {
     fuzz::MakeOneCall(*input, model);

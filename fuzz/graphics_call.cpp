@@ -88,7 +88,6 @@ void OpenGraphics(FuzzedDataProvider& in, GraphicsModel& model) {
   }
   model = GraphicsModel{};
   model.open = true;
-  model.pattern.fill(0xFF);
   Require(driver == VGA && mode == VGAHi, "InitGraph picks VGA 640x480");
   Require(TheScreen() == pc::Screen{}, "InitGraph clears the screen");
 }

@@ -14,7 +14,7 @@ struct GraphicsModel {
   bool open = false;
   int16_t status = 0;  // what GraphResult should report next
   uint16_t color = 15;
-  std::array<uint8_t, 8> pattern{};
+  std::array<uint8_t, 8> pattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   uint8_t fillColor = 15;
   // Set just before a call that needs graphics while they are closed: the
   // call must end the program with exit code 1 instead of returning.
