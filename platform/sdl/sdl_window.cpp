@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/sdl/screen_to_argb.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_scale.h"
 
 namespace pc {
@@ -31,6 +33,16 @@ int ScaleForDesktop() {
   return WindowScale(usable.w, usable.h);
 }
 
+// True when the picture covers the whole window, with no bars around it:
+// its copy then sets every pixel, and clearing first would be wasted.
+bool PictureFillsWindow(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
+  int scale = std::min(width / kScreenWidth, height / kScreenHeight);
+  return scale >= 1 && width == kScreenWidth * scale && height == kScreenHeight * scale;
+}
+
 }  // namespace
 
 bool SdlWindow::Open() {
@@ -46,9 +58,7 @@ bool SdlWindow::Open() {
   if (window_) {
     // Smaller than 1:1 the whole-number scale has nothing left to show.
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-    // The host paces presents itself; vsync would hold up the key reads.
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateWindowRenderer(window_);
   }
   if (renderer_) {
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
@@ -77,15 +87,20 @@ void SdlWindow::Close() {
 
 void SdlWindow::RecreateTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  // XRGB8888: the same bytes as opaque ARGB8888, and with no alpha to blend
+  // it is a plain copy, onto the window surface of SDL's software renderer
+  // as much as on the graphics card.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                kScreenWidth, kScreenHeight);
   if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 }
 
 void SdlWindow::Present(const Screen* screen) {
   if (!window_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);  // the bars, or all of text mode
+  if (!screen || !PictureFillsWindow(renderer_)) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the bars, or all of text mode
+  }
   if (screen) {
     void* pixels = nullptr;
     int pitch = 0;
