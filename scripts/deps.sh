@@ -2,7 +2,7 @@
 # Sourced by ./play, ./run-tests and .ci/run.
 
 BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps imagemagick python3 desktop-file-utils appstream groff-base man-db"
+TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps evilwm imagemagick python3 desktop-file-utils appstream groff-base man-db"
 
 # ensure_packages WHY PACKAGE...: installs those of PACKAGE that are missing,
 # with apt-get as root, otherwise through sudo.

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# An audio device lost in the middle of a tone: the game lets it go and plays
+# on in silence, to the end of a game with exit code 0. SDL's disk driver
+# reports its device lost when a write fails: here when the reader of a pipe
+# goes away in the middle of the tune's second note, and when every write
+# fails (/dev/full, in the first note).
+. "$E2E_DIR/fault_lib.sh"
+
+e2e_xvfb
+# SDL's disk driver says so when it opens its file.
+opened() { grep -qF "Writing to file [$1]" "$E2E_ERR"; }
+# The game lets a lost device go: it no longer has its file open.
+lets_go() { [ -z "$(find "/proc/$E2E_PID/fd" -lname "$1" 2>/dev/null)" ]; }
+
+# play_on_after_loss WHAT DEVICE-FILE: open, lost, let go, then a whole game.
+play_on_after_loss() {
+  local what=$1 device=$2 keys
+  mapfile -t keys < <(fault_route "$E2E_DIR/../data/routes/won.keys")
+  fault_start SDL_DISKAUDIOFILE="$device"
+  e2e_window
+  fault_wait_intro
+  fault_type enter  # ends the intro and, read again, the title's wait; the tune opens the device
+  e2e_until 30 opened "$device" || e2e_fail "$what: the game never opened the device"
+  e2e_until 30 lets_go "$device" || e2e_fail "$what: the game still holds the lost device"
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$what: the game ended when the device was lost"
+  fault_type "${keys[@]:1}"  # the rest of the won route
+  e2e_wait_exit 60
+  [ "$E2E_RC" -eq 0 ] || e2e_fail "$what: exit code $E2E_RC, not 0"
+  echo "$what: the device let go, the game played on, exit code 0"
+}
+
+# 0.5 s of the stream: 24,000 samples of 2 bytes. The tune starts a few
+# buffers in, so the reader leaves during its second note.
+mkfifo "$E2E_TMP/pipe"
+head -c 48000 "$E2E_TMP/pipe" >"$E2E_TMP/heard.raw" &
+play_on_after_loss "a pipe whose reader goes away" "$E2E_TMP/pipe"
+FAULT_AUDIO=$E2E_TMP/heard.raw fault_tones >"$E2E_TMP/tones"
+grep -q '^tone [0-9]* [0-9]* open$' "$E2E_TMP/tones" ||
+  e2e_fail "the reader did not leave in the middle of a tone: $(cat "$E2E_TMP/tones")"
+
+play_on_after_loss "a device where every write fails" /dev/full
