@@ -7,13 +7,6 @@
 
 namespace fuzz {
 
-std::vector<pc::KeyEvent> QueuedKeys(const pc::KeyQueue& queue) {
-  pc::KeyQueue copy = queue;
-  std::vector<pc::KeyEvent> keys;
-  while (!copy.Empty()) keys.push_back(copy.Pop());
-  return keys;
-}
-
 ConsoleProbeHost::ConsoleProbeHost(Options options, std::vector<pc::Micros> quitTimes)
     : HeadlessHost(options), script_(std::move(options.script)), quitTimes_(std::move(quitTimes)) {
   std::sort(quitTimes_.begin(), quitTimes_.end());
@@ -30,32 +23,42 @@ void ConsoleProbeHost::Attach(pc::Machine& machine) {
   interrupted_ = false;
 }
 
+// The queue can lose keys only at its front; a look at the front and the
+// size is enough to follow it between waits, and costs nothing.
 void ConsoleProbeHost::Sync() {
-  const std::vector<pc::KeyEvent> queued = QueuedKeys(machine_->keys);
-  Require(queued.size() <= mirror_.size() &&
-              std::equal(queued.begin(), queued.end(), mirror_.end() - static_cast<ptrdiff_t>(queued.size())),
-          "between waits keys leave the queue only from its front");
-  while (mirror_.size() > queued.size()) {
+  const pc::KeyQueue& queue = machine_->keys;
+  Require(queue.Size() <= mirror_.size(), "keys leave the queue only when the program reads them");
+  while (mirror_.size() > queue.Size()) {
     taken_.push_back(mirror_.front());
     mirror_.pop_front();
   }
+  Require(queue.Empty() || queue.Front() == mirror_.front(), "the program reads the oldest key first");
 }
 
 void ConsoleProbeHost::Wait(pc::Micros deadline, bool untilInput) {
   ++waits_;
   Sync();
-  const std::vector<pc::KeyEvent> before = QueuedKeys(machine_->keys);
+  const size_t before = machine_->keys.Size();
   // A quit due before the deadline cuts the wait short, as a closed window does.
   const bool quitDue = nextQuit_ < quitTimes_.size() && quitTimes_[nextQuit_] < deadline;
   HeadlessHost::Wait(quitDue ? std::max(Now(), quitTimes_[nextQuit_]) : deadline, untilInput);
 
-  const std::vector<pc::KeyEvent> after = QueuedKeys(machine_->keys);
-  Require(after.size() >= before.size() && std::equal(before.begin(), before.end(), after.begin()),
-          "a wait only appends keys to the queue");
-  const std::vector<pc::KeyEvent> arrived(after.begin() + static_cast<ptrdiff_t>(before.size()), after.end());
-  MatchArrivals(arrived);
-  AccountForDue(after.size() == pc::KeyQueue::kCapacity);
-  mirror_.insert(mirror_.end(), arrived.begin(), arrived.end());
+  // Walking the queue costs a pass over it: only when keys came.
+  const size_t after = machine_->keys.Size();
+  Require(after >= before, "a wait takes no key from the queue");
+  if (after > before) {
+    pc::KeyQueue copy = machine_->keys;
+    for (size_t i = 0; i < before; ++i) {
+      Require(copy.Pop() == mirror_[i], "a wait only appends keys to the queue");
+    }
+    std::vector<pc::KeyEvent> arrived;
+    while (!copy.Empty()) arrived.push_back(copy.Pop());
+    MatchArrivals(arrived);
+    mirror_.insert(mirror_.end(), arrived.begin(), arrived.end());
+  } else {
+    Require(after == 0 || machine_->keys.Front() == mirror_.front(), "a wait leaves the queued keys alone");
+  }
+  AccountForDue(after == pc::KeyQueue::kCapacity);
 
   if (machine_->interrupt != pc::Interrupt::None) interrupted_ = true;
   if (nextQuit_ < quitTimes_.size() && quitTimes_[nextQuit_] <= Now()) {

@@ -51,7 +51,4 @@ class ConsoleProbeHost : public pc::HeadlessHost {
   bool interrupted_ = false;
 };
 
-// The queue's keys, oldest first.
-std::vector<pc::KeyEvent> QueuedKeys(const pc::KeyQueue& queue);
-
 }  // namespace fuzz
