@@ -40,9 +40,11 @@ bool FilledWith(const pc::Screen& screen, Box box, const std::array<uint8_t, 8>&
   const int top = static_cast<int>(std::max<int64_t>(box.top, 0));
   const int bottom = static_cast<int>(std::min<int64_t>(box.bottom, pc::kScreenHeight - 1));
   for (int y = top; y <= bottom; ++y) {
+    const uint8_t* row = screen.Row(y);
+    const uint8_t bits = pattern[y & 7];
     for (int x = left; x <= right; ++x) {
-      const uint8_t expected = (pattern[y & 7] & (0x80 >> (x & 7))) ? color : 0;
-      if (screen.At(x, y) != expected) return false;
+      const uint8_t expected = (bits & (0x80 >> (x & 7))) ? color : 0;
+      if (row[x] != expected) return false;
     }
   }
   return true;
@@ -50,8 +52,10 @@ bool FilledWith(const pc::Screen& screen, Box box, const std::array<uint8_t, 8>&
 
 bool BorderKept(const pc::Screen& before, const pc::Screen& after, uint8_t border) {
   for (int y = 0; y < pc::kScreenHeight; ++y) {
+    const uint8_t* was = before.Row(y);
+    const uint8_t* is = after.Row(y);
     for (int x = 0; x < pc::kScreenWidth; ++x) {
-      if (before.At(x, y) == border && after.At(x, y) != border) return false;
+      if (was[x] == border && is[x] != border) return false;
     }
   }
   return true;
