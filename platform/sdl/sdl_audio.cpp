@@ -2,12 +2,34 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace pc {
 
 bool SdlAudio::Open() {
-  if (tried_) return device_ != 0;
-  tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (device_ != 0) return true;
+  if (unavailable_) return false;
+  if (!audioStarted_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      unavailable_ = true;
+      return false;
+    }
+    audioStarted_ = true;
+    // The disk driver writes the stream to a file that each open empties:
+    // there the device stays open, or only the last tones would be kept.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    keepOpen_ = driver != nullptr && std::strcmp(driver, "disk") == 0;
+  }
+  if (!OpenDevice()) {
+    unavailable_ = true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
+    return false;
+  }
+  return true;
+}
+
+bool SdlAudio::OpenDevice() {
   SDL_AudioSpec want = {};
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;
@@ -16,13 +38,14 @@ bool SdlAudio::Open() {
   want.callback = Callback;
   want.userdata = this;
   SDL_AudioSpec have;
+  // A fresh stream: its first tone chooses its place in the new device's
+  // samples as the program's first tone does.
   stream_ = std::make_unique<SpeakerStream>(kMarginSamples);
   // No changes allowed: SDL converts to whatever the device wants, and the
   // callback always sees 48 kHz mono buffers of kBufferSamples.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     stream_.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -31,25 +54,43 @@ bool SdlAudio::Open() {
 
 void SdlAudio::SetSpeaker(Micros at, uint16_t hz) {
   speakerHz_ = hz;
+  if (hz == 0) silentSince_ = at;
   if (device_ != 0) stream_->Post(at, hz);
 }
 
+Micros SdlAudio::CloseIfIdle(Micros now) {
+  if (device_ == 0 || speakerHz_ != 0 || keepOpen_) return kForever;
+  const Micros due = silentSince_ + kIdleClose;
+  if (now < due) return due;
+  // A program that ran late may have its last tone still to sound.
+  constexpr Micros kBufferMicros = Micros{kBufferSamples} * 1'000'000 / kSampleRate;
+  if (!stream_->Settled()) return now + kBufferMicros;
+  CloseDevice();
+  return kForever;
+}
+
 void SdlAudio::DeviceRemoved(SDL_AudioDeviceID id) {
-  if (device_ != 0 && id == device_) CloseDevice();
+  if (device_ != 0 && id == device_) {
+    CloseDevice();
+    unavailable_ = true;
+  }
 }
 
 void SdlAudio::Close() {
-  tried_ = false;  // a program run after this one tries the device again
-  if (device_ == 0) return;
-  // The stream runs about a buffer behind the program; a tone queued late
-  // may wait a little longer. A device that stopped taking samples is not
-  // waited for long.
-  constexpr int kLongestPlayOutMs = 250;
-  for (int waited = 0; speakerHz_ == 0 && !stream_->Settled() && waited < kLongestPlayOutMs;
-       waited += 2) {
-    SDL_Delay(2);
+  if (device_ != 0) {
+    // The stream runs about a buffer behind the program; a tone queued late
+    // may wait a little longer. A device that stopped taking samples is not
+    // waited for long.
+    constexpr int kLongestPlayOutMs = 250;
+    for (int waited = 0; speakerHz_ == 0 && !stream_->Settled() && waited < kLongestPlayOutMs;
+         waited += 2) {
+      SDL_Delay(2);
+    }
+    CloseDevice();
   }
-  CloseDevice();
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted_ = false;
+  unavailable_ = false;  // a program run after this one tries the device again
 }
 
 void SdlAudio::CloseDevice() {
@@ -57,7 +98,6 @@ void SdlAudio::CloseDevice() {
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   stream_.reset();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Callback(void* self, Uint8* bytes, int length) {

@@ -1,6 +1,10 @@
 // The PC speaker on the computer's audio device: 48 kHz, 16-bit, mono, in
 // small buffers, fed from the speaker's timeline. Without a device the
 // program goes on in silence.
+//
+// The device is open only while the speaker is in use: a second after its
+// last tone it closes, so that no audio thread wakes for every buffer while
+// the program waits, and the next tone opens it again.
 #pragma once
 
 #include <SDL_audio.h>
@@ -14,40 +18,52 @@ namespace pc {
 
 class SdlAudio {
  public:
-  // Samples per buffer: 10 ms. A whole number of milliseconds also keeps
+  // Samples per buffer: 4 ms. A whole number of milliseconds also keeps
   // SDL's disk driver, which sleeps whole milliseconds per buffer, at the
   // pace of real time.
-  static constexpr int kBufferSamples = 480;
-  // How late the program may post a change before a tone grows longer: two
-  // buffers, for a busy machine. A tone sounds about 30 ms after its call.
-  static constexpr int kMarginSamples = 2 * kBufferSamples;
+  static constexpr int kBufferSamples = 192;
+  // How late the program may post a change before a tone grows longer:
+  // 5 ms, several times what a delay's wake-up takes on an idle machine. A
+  // tone sounds a buffer and this margin, 9 ms, after its call.
+  static constexpr int kMarginSamples = 240;
+  // Silence this long, after the last tone has played out, closes the device.
+  static constexpr Micros kIdleClose = 1'000'000;
 
   explicit SdlAudio(const ProgramClock& clock) : clock_(clock) {}
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio() { Close(); }
 
-  // Opens the default device, once per program; false when there is none
-  // (and from then on).
+  // Opens the default device unless it is open; false when there is none
+  // (and from then on, until Close).
   bool Open();
+  bool IsOpen() const { return device_ != 0; }
   // The speaker plays `hz` (0: off) from program time `at` on.
   void SetSpeaker(Micros at, uint16_t hz);
+  // Closes the device once the speaker has been off for kIdleClose and every
+  // change has sounded. Returns when to ask again: kForever while there is
+  // nothing to close.
+  Micros CloseIfIdle(Micros now);
   // SDL reported device `id` gone: stay silent from now on.
   void DeviceRemoved(SDL_AudioDeviceID id);
-  // Closes the device. A speaker the program has switched off first plays
-  // out what is still queued, so the last tone keeps its length; one still
-  // sounding stops at once.
+  // Closes the device and SDL's audio. A speaker the program has switched
+  // off first plays out what is still queued, so the last tone keeps its
+  // length; one still sounding stops at once.
   void Close();
 
  private:
   static void Callback(void* self, Uint8* bytes, int length);
+  bool OpenDevice();
   void CloseDevice();
 
   const ProgramClock& clock_;
   std::unique_ptr<SpeakerStream> stream_;
   SDL_AudioDeviceID device_ = 0;
-  bool tried_ = false;
+  bool audioStarted_ = false;  // SDL's audio subsystem
+  bool unavailable_ = false;   // no device, or it went away
+  bool keepOpen_ = false;      // a driver whose every open starts afresh
   uint16_t speakerHz_ = 0;
+  Micros silentSince_ = 0;  // program time the speaker went off
 };
 
 }  // namespace pc

@@ -61,8 +61,10 @@ void SdlHost::Wait(Micros deadline, bool untilInput) {
     if (machine_->interrupt != Interrupt::None) return;
     if (untilInput && !machine_->keys.Empty()) return;
     Micros now = Now();
+    // A speaker silent for a while lets its device go; a wait wakes for it.
+    Micros audioCheck = audio_.CloseIfIdle(now);
     if (now >= deadline) return;
-    Micros wakeAt = deadline;
+    Micros wakeAt = std::min(deadline, audioCheck);
     if (PresentPending()) wakeAt = std::min(wakeAt, lastPresent_ + window_.RefreshInterval());
     SleepUntil(wakeAt, now);
   }

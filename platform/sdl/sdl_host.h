@@ -5,9 +5,10 @@
 // text mode shows it black. Waits sleep in SDL's event wait, pump every
 // event into the machine (keys only while its type-ahead has room, so that
 // keys typed faster than it reads them wait in SDL's queue) and present the
-// screen when it changed, at most once per display refresh. The speaker's changes go into the audio stream
-// by program time. Ctrl+Break, the close button, SIGINT and SIGTERM post
-// interrupts that end any wait at once.
+// screen when it changed, at most once per display refresh. The speaker's
+// changes go into the audio stream by program time; the audio device is
+// open while the speaker is in use. Ctrl+Break, the close button, SIGINT and
+// SIGTERM post interrupts that end any wait at once.
 #pragma once
 
 #include <SDL_events.h>
