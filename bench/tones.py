@@ -17,6 +17,9 @@ from xsession import XSession
 NOTES = [(330, 400), (440, 400), (495, 400), (440, 650), (330, 650)]
 TUNE = 2.85  # seconds, with the rest after the last note
 HZ_GOAL = 0.5
+# A tone heard as at once after its call; the audio buffer's length is the
+# host's own choice and does not move this.
+ONSET_GOAL_MS = 10.0
 NAMES = ["tune tone lengths", "tune frequencies", "tone onset latency"]
 
 
@@ -91,9 +94,9 @@ def main(build):
     if onset is None or not buffer:
         not_measured(names[2], "no audio callbacks traced")
         return
-    latency, limit = (onset - sound) / 1e6, buffer * 1000 / tone_analysis.RATE
-    report(names[2], f"{latency:.1f}", "ms from the Sound call (the first tone, which opens the device)",
-           f"≤ one audio buffer, {limit:.1f} ms", latency <= limit)
+    latency = (onset - sound) / 1e6
+    report(names[2], f"{latency:.1f}", f"ms from the Sound call (the first tone, which opens the device; "
+           f"{buffer * 1000 / tone_analysis.RATE:g} ms buffers)", f"≤ {ONSET_GOAL_MS:g} ms", latency <= ONSET_GOAL_MS)
     total = sum(count for _, count in buffers)
     span = (buffers[-1][0] - buffers[0][0]) / 1e9
     note(f"disk driver pace: {total / span:.0f} samples/s over {span:.1f} s, {buffer}-sample buffers")
