@@ -6,6 +6,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/sdl/x11_late_wakeups.h"
+
 namespace pc {
 namespace {
 
@@ -34,6 +36,7 @@ void SdlHost::Attach(Machine& machine) {
   // event that a blocked wait does not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, "Das Gerippel");
+  IgnoreMessagesToVanishedWindows();  // before SDL's video starts
   SDL_Init(SDL_INIT_EVENTS);
   signals_.Start(PushWakeEvent);
   attached_ = true;
