@@ -49,7 +49,7 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
-def press_close_button(window):
+def xlib():
     x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -58,18 +58,29 @@ def press_close_button(window):
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(XEvent)]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(None)
-    if not display:
-        sys.exit("fault_act.py: cannot open the display")
+    return x11
+
+
+def send_client_message(x11, display, window, message_type, data):
+    """Sends WINDOW a ClientMessage of 32-bit DATA, as a window manager or
+    another program would; data names atoms by bytes, numbers as they are."""
     event = XEvent()
     event.xclient.type = 33  # ClientMessage
     event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.message_type = x11.XInternAtom(display, message_type, 0)
     event.xclient.format = 32
-    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.xclient.data[1] = 0  # CurrentTime
+    for i, value in enumerate(data):
+        event.xclient.data[i] = x11.XInternAtom(display, value, 0) if isinstance(value, bytes) else value
     if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
-        sys.exit("fault_act.py: the close message could not be sent")
+        sys.exit(f"{sys.argv[0]}: the message could not be sent")
+
+
+def press_close_button(window):
+    x11 = xlib()
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("fault_act.py: cannot open the display")
+    send_client_message(x11, display, window, b"WM_PROTOCOLS", [b"WM_DELETE_WINDOW", 0])
     x11.XCloseDisplay(display)  # flushes the request
 
 
