@@ -111,12 +111,16 @@ def wait_for_sound(path):
 
 
 def gone(pid):
+    """Ended, or a zombie waiting to be reaped. The state follows the command
+    name in parentheses; a process on its way out may show nothing at all."""
     try:
         with open(f"/proc/{pid}/stat") as stat:
-            state = stat.read().rsplit(")", 1)[1].split()[0]
-    except FileNotFoundError:
+            text = stat.read()
+    except OSError:
         return True
-    return state == "Z"
+    after_name = text.rsplit(")", 1)
+    state = after_name[1].split()[:1] if len(after_name) == 2 else []
+    return state in ([], ["Z"], ["X"])
 
 
 def main():
