@@ -202,7 +202,7 @@ fault_during_beeps() {
   beeps=$(($(grep -c '^tone' "$E2E_TMP/tones") - 1))
   [ "$beeps" -ge 1 ] && [ "$beeps" -lt 11 ] ||
     e2e_fail "$what: $beeps beeps in the recording, not 1 to 10: $(cat "$E2E_TMP/tones")"
-  cat "$E2E_TMP/tones"
+  echo "$what: $beeps of 11 beeps sounded"
 }
 
 fault_during_key_wait() {
