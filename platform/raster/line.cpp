@@ -55,10 +55,22 @@ void DrawLine(Screen& screen, int x1, int y1, int x2, int y2, uint8_t color) {
     last = std::min(last, FloorDiv(2 * run * (highOffset + 1) - run, 2 * rise));
   }
 
+  if (first > last) return;
+  // The offset's numerator grows by 2 * rise a step, at most one whole
+  // 2 * run: a carry now and then instead of a division per pixel.
+  const int64_t denominator = 2 * run;
+  const int64_t numerator = 2 * rise * first + run - 1;
+  int64_t offset = numerator / denominator;
+  int64_t remainder = numerator % denominator;
   for (int64_t i = first; i <= last; ++i) {
     const int64_t m = m1 + i;
-    const int64_t n = n1 + direction * ((2 * rise * i + run - 1) / (2 * run));
+    const int64_t n = n1 + direction * offset;
     screen.Plot(static_cast<int>(steep ? n : m), static_cast<int>(steep ? m : n), color);
+    remainder += 2 * rise;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
+    }
   }
 }
 
