@@ -25,6 +25,9 @@ class EllipseShape {
   // The disc covers dx = -HalfWidth(dy) .. HalfWidth(dy) on row dy; -1 for a
   // row past the top or bottom.
   int HalfWidth(int dy) const;
+  // The same, found from `guess` (the half width of a row next to it) when
+  // that is close: a few steps instead of a square root.
+  int HalfWidthNear(int dy, int guess) const;
   // The outline covers dx = OutlineStart(dy) .. HalfWidth(dy) on row dy and
   // the same run mirrored to the left. Only for rows with |dy| <= y radius.
   int OutlineStart(int dy) const;

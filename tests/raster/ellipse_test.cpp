@@ -76,6 +76,23 @@ TEST(Ellipse, OutlineIsTheDiscsRimWhereverItLies) {
   }
 }
 
+TEST(Ellipse, OutlineDoesNotDependOnTheShapesDrawnBefore) {
+  // Rows' widths are kept for the shapes drawn last: a shape drawn again
+  // after many others, and others with one radius of it, are still the rim.
+  const Screen first = Outline(200, 200, 12, 8);
+  for (int r = 1; r <= 40; ++r) {
+    Outline(300, 300, r, 8);
+    Outline(300, 300, 12, r);
+  }
+  EXPECT_TRUE(Outline(200, 200, 12, 8) == first);
+  const Screen flipped = Outline(200, 200, 8, 12);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      ASSERT_EQ(flipped.At(x, y) == 15, OnRim(x - 200, y - 200, 8, 12)) << "(" << x << "," << y << ")";
+    }
+  }
+}
+
 int CountColor(const Screen& screen, uint8_t color) {
   int n = 0;
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) n += screen.Data()[i] == color;
