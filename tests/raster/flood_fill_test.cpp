@@ -2,6 +2,8 @@
 // fills over every other colour, and never needs the call stack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/raster/bar.h"
 #include "platform/raster/flood_fill.h"
 #include "platform/raster/line.h"
@@ -98,6 +100,35 @@ TEST(FloodFill, RegionIsWhatTheScreenShowedBeforeTheFill) {
   Screen black;
   FloodFill(black, 5, 5, 15, Solid(0));
   EXPECT_TRUE(LitPixels(black).empty());
+}
+
+TEST(FloodFill, RunsStopAtTheBorderWhereverItLiesInTheRow) {
+  // One row between two border rows, closed at columns `left` and `right`
+  // (-1 and 640: the screen's edges), filled from each end and the middle;
+  // in the border colour itself, and in another one.
+  const int kLefts[] = {-1, 0, 3, 7, 8, 9, 100, 631};
+  const int kWidths[] = {1, 2, 7, 8, 9, 15, 16, 17, 63, 64, 65, 200, 700};
+  for (uint8_t color : {uint8_t{15}, uint8_t{2}}) {
+    for (int left : kLefts) {
+      for (int width : kWidths) {
+        const int right = std::min(left + width + 1, kScreenWidth);
+        for (int seed : {left + 1, (left + right) / 2, right - 1}) {
+          SCOPED_TRACE(testing::Message() << "colour " << int{color} << ", open from " << left + 1 << " to "
+                                          << right - 1 << ", seed " << seed);
+          Screen screen;
+          DrawLine(screen, 0, 9, kScreenWidth - 1, 9, 15);
+          DrawLine(screen, 0, 11, kScreenWidth - 1, 11, 15);
+          screen.Plot(left, 10, 15);
+          screen.Plot(right, 10, 15);
+          FloodFill(screen, seed, 10, 15, Solid(color));
+          for (int x = 0; x < kScreenWidth; ++x) {
+            const bool open = x > left && x < right;
+            ASSERT_EQ(screen.At(x, 10), open ? color : (x == left || x == right) ? 15 : 0) << "column " << x;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(FloodFill, FollowsAWholeScreenSerpentine) {
