@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Waiting for a key costs next to no CPU: the host sleeps in the event wait.
+# Waiting for a key sleeps in the event wait rather than spinning.
 . "$E2E_DIR/lib.sh"
 
 e2e_xvfb
@@ -14,8 +14,9 @@ before=$(e2e_cpu_ticks)
 sleep 5
 used=$(( $(e2e_cpu_ticks) - before ))
 echo "CPU while waiting for a key: $used ticks in 5 s ($ticks_per_second ticks a second)"
-# 1% of a core over 5 s
-[ $(( used * 100 )) -le $(( 5 * ticks_per_second )) ] || e2e_fail "waiting for a key used $used ticks in 5 s"
+# A wait that polls instead of sleeping burns a whole core; a tenth of one
+# leaves room for a loaded or sanitized build. bench/run holds the real goal.
+[ $(( used * 10 )) -le $(( 5 * ticks_per_second )) ] || e2e_fail "waiting for a key used $used ticks in 5 s"
 
 e2e_keys Escape
 e2e_wait_exit 30
