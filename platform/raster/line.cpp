@@ -39,29 +39,35 @@ void DrawLine(Screen& screen, int x1, int y1, int x2, int y2, uint8_t color) {
     return;
   }
 
-  // Steps whose major coordinate is on the screen.
-  int64_t first = std::max<int64_t>(0, -m1);
-  int64_t last = std::min<int64_t>(run, majorLimit - m1);
-  // Offsets (along `direction`) whose minor coordinate is on the screen.
-  const int64_t lowOffset = direction > 0 ? -n1 : n1 - minorLimit;
-  const int64_t highOffset = direction > 0 ? minorLimit - n1 : n1;
-  if (highOffset < 0) return;
-  if (rise == 0) {
-    if (lowOffset > 0) return;
-  } else {
-    // offset(i) >= lowOffset  <=>  2*rise*i >= 2*run*lowOffset - run + 1
-    if (lowOffset > 0) first = std::max(first, CeilDiv(2 * run * lowOffset - run + 1, 2 * rise));
-    // offset(i) <= highOffset <=>  2*rise*i <= 2*run*(highOffset + 1) - run
-    last = std::min(last, FloorDiv(2 * run * (highOffset + 1) - run, 2 * rise));
+  // Every step of a line with both ends on the screen lands on it; only the
+  // others need the steps that do worked out.
+  int64_t first = 0;
+  int64_t last = run;
+  if (!Screen::Contains(x1, y1) || !Screen::Contains(x2, y2)) {
+    // Steps whose major coordinate is on the screen.
+    first = std::max<int64_t>(0, -m1);
+    last = std::min<int64_t>(run, majorLimit - m1);
+    // Offsets (along `direction`) whose minor coordinate is on the screen.
+    const int64_t lowOffset = direction > 0 ? -n1 : n1 - minorLimit;
+    const int64_t highOffset = direction > 0 ? minorLimit - n1 : n1;
+    if (highOffset < 0) return;
+    if (rise == 0) {
+      if (lowOffset > 0) return;
+    } else {
+      // offset(i) >= lowOffset  <=>  2*rise*i >= 2*run*lowOffset - run + 1
+      if (lowOffset > 0) first = std::max(first, CeilDiv(2 * run * lowOffset - run + 1, 2 * rise));
+      // offset(i) <= highOffset <=>  2*rise*i <= 2*run*(highOffset + 1) - run
+      last = std::min(last, FloorDiv(2 * run * (highOffset + 1) - run, 2 * rise));
+    }
+    if (first > last) return;
   }
 
-  if (first > last) return;
   // The offset's numerator grows by 2 * rise a step, at most one whole
   // 2 * run: a carry now and then instead of a division per pixel.
   const int64_t denominator = 2 * run;
   const int64_t numerator = 2 * rise * first + run - 1;
-  int64_t offset = numerator / denominator;
-  int64_t remainder = numerator % denominator;
+  int64_t offset = first == 0 ? 0 : numerator / denominator;
+  int64_t remainder = first == 0 ? numerator : numerator % denominator;
   for (int64_t i = first; i <= last; ++i) {
     const int64_t m = m1 + i;
     const int64_t n = n1 + direction * offset;
