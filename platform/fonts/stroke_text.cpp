@@ -33,9 +33,9 @@ class Pen {
   void MoveTo(int64_t along) { along_ = along; }
 
   // The screen point of a stored glyph point, rounded relative to the pen.
-  void Place(StrokePoint p, int64_t& sx, int64_t& sy) const {
-    const int64_t along = along_ + RoundHalfAway(p.x * num_, den_);
-    const int64_t across = height_ + RoundHalfAway(p.y * num_, den_);
+  void Place(StrokePoint p, int64_t& sx, int64_t& sy) {
+    const int64_t along = along_ + Scaled(p.x);
+    const int64_t across = height_ + Scaled(p.y);
     if (direction_ == 0) {
       sx = x_ + along;
       sy = y_ + across;
@@ -46,10 +46,24 @@ class Pen {
   }
 
  private:
+  // A stored coordinate in pixels. A text uses a few dozen coordinates
+  // thousands of times: each is divided out once.
+  int64_t Scaled(int8_t v) {
+    int64_t& known = scaled_[static_cast<uint8_t>(v)];
+    if (known == kUnknown) known = RoundHalfAway(v * num_, den_);
+    return known;
+  }
+
+  static constexpr int64_t kUnknown = INT64_MIN;
   int direction_;
   int64_t num_, den_;
   int64_t x_, y_, width_, height_;
   int64_t along_ = 0;
+  std::array<int64_t, 256> scaled_ = [] {
+    std::array<int64_t, 256> unknown;
+    unknown.fill(kUnknown);
+    return unknown;
+  }();
 };
 
 // Segments are a glyph's size at most, so one that reaches the screen has
@@ -61,7 +75,7 @@ void DrawSegment(Screen& screen, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                    static_cast<int>(y2), color);
 }
 
-void DrawGlyph(Screen& screen, const StrokeFont& font, const StrokeGlyph& glyph, const Pen& pen,
+void DrawGlyph(Screen& screen, const StrokeFont& font, const StrokeGlyph& glyph, Pen& pen,
                uint8_t color) {
   const StrokePoint* points = font.points + glyph.first;
   bool penDown = false;
