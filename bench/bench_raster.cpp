@@ -1,10 +1,11 @@
 // The graphics calls on their own: clearing, a whole-screen flood fill, the
-// dog from raw primitives, and shapes that lie mostly off the screen.
+// dog's twenty-seven calls, and shapes that lie mostly off the screen.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "bench/with_graphics.h"
+#include "pictures/dog.h"
 #include "platform/graph.h"
 #include "platform/machine.h"
 
@@ -39,40 +40,9 @@ void WholeScreenFillLoop(benchmark::State& state) {
 void BM_FloodFillWholeScreen(benchmark::State& state) { bench::RunWithGraphics(state, WholeScreenFillLoop); }
 BENCHMARK(BM_FloodFillWholeScreen);
 
-void DrawDogFromPrimitives(int16_t x, int16_t y) {
-  FillPatternType pattern;
-  GetFillPattern(pattern);
-  SetFillPattern(pattern, 15);
-  SetColor(15);
-  Circle(x, y, 12);
-  FloodFill(x + 1, y + 1, 15);
-  SetColor(6);
-  SetFillPattern(pattern, 6);
-  Sector(x, y, 0, 180, 12, 12);
-  SetFillPattern(pattern, 15);
-  SetColor(15);
-  Ellipse(x, y, 0, 90, 4, 12);
-  Ellipse(x, y, 90, 0, 4, 12);
-  Ellipse(x + 10, y, 0, 90, 4, 8);
-  Ellipse(x - 10, y, 90, 180, 4, 8);
-  FloodFill(x, y - 1, 15);
-  Ellipse(x + 10, y + 15, 0, 360, 6, 4);
-  FloodFill(x + 10, y + 15, 15);
-  Ellipse(x - 10, y + 15, 0, 360, 6, 4);
-  FloodFill(x - 10, y + 15, 15);
-  SetFillPattern(pattern, 0);
-  SetColor(0);
-  Circle(x - 6, y - 2, 2);
-  FloodFill(x - 5, y - 2, 0);
-  Circle(x + 6, y - 2, 2);
-  FloodFill(x + 6, y - 2, 0);
-  Circle(x, y + 3, 2);
-  FloodFill(x, y + 3, 0);
-}
-
 void DogLoop(benchmark::State& state) {
   for (auto _ : state) {
-    DrawDogFromPrimitives(250, 260);
+    DrawDog(250, 260);  // the dog is twenty-seven graphics calls
     Keep();
   }
 }
