@@ -5,7 +5,7 @@
 #include "platform/graph.h"
 #include "screens/tune.h"
 
-void ShowTitle() {
+void DrawTitlePicture() {
   ClearDevice();
 
   SetColor(15);
@@ -31,7 +31,10 @@ void ShowTitle() {
 
   // Drawn last, over any text it covers.
   DrawDog(430, 400);
+}
 
+void ShowTitle() {
+  DrawTitlePicture();
   // The picture is complete before the first note; keys typed meanwhile wait.
   PlayTune();
   WaitForEnter();
