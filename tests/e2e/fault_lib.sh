@@ -98,19 +98,8 @@ fault_wait_intro() {
 
 # The routes' key names as X key names.
 fault_type() {
-  local names=() key
-  for key in "$@"; do
-    case $key in
-      up) names+=(Up) ;;
-      down) names+=(Down) ;;
-      left) names+=(Left) ;;
-      right) names+=(Right) ;;
-      enter) names+=(Return) ;;
-      space) names+=(space) ;;
-      *) e2e_fail "no X key for \"$key\"" ;;
-    esac
-  done
-  e2e_keys "${names[@]}"
+  e2e_x_keys "$@"
+  e2e_keys "${E2E_X_KEYS[@]}"
 }
 
 fault_route() {

@@ -111,18 +111,8 @@ game_route() {
 
 # Route names to X key names; the routes use nothing else.
 game_type() {
-  local names=() key
-  for key in "$@"; do
-    case $key in
-      up) names+=(Up) ;;
-      down) names+=(Down) ;;
-      left) names+=(Left) ;;
-      right) names+=(Right) ;;
-      enter) names+=(Return) ;;
-      *) e2e_fail "no X key for \"$key\"" ;;
-    esac
-  done
-  xdotool key --delay "${GAME_KEY_DELAY:-20}" "${names[@]}"
+  e2e_x_keys "$@"
+  xdotool key --delay "${GAME_KEY_DELAY:-20}" "${E2E_X_KEYS[@]}"
 }
 
 game_record() {

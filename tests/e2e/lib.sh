@@ -81,6 +81,23 @@ e2e_keys() {
   xdotool key --delay 20 "$@"
 }
 
+# e2e_x_keys NAME...: the routes' key names as X key names, in E2E_X_KEYS.
+e2e_x_keys() {
+  local key
+  E2E_X_KEYS=()
+  for key in "$@"; do
+    case $key in
+      up) E2E_X_KEYS+=(Up) ;;
+      down) E2E_X_KEYS+=(Down) ;;
+      left) E2E_X_KEYS+=(Left) ;;
+      right) E2E_X_KEYS+=(Right) ;;
+      enter) E2E_X_KEYS+=(Return) ;;
+      space) E2E_X_KEYS+=(space) ;;
+      *) e2e_fail "no X key for \"$key\"" ;;
+    esac
+  done
+}
+
 e2e_shot() {
   xwd -id "$E2E_WID" -silent | convert xwd:- "$1"
 }
