@@ -1,6 +1,8 @@
 # Writes the software-centre metadata from its template. Used by the build and,
-# with cmake -P, by the tests. Expects METAINFO_TEMPLATE, METAINFO_OUTPUT and
-# METAINFO_HOMEPAGE (empty: the game has no web site to link).
+# with cmake -P, by the tests. Expects METAINFO_TEMPLATE, METAINFO_OUTPUT,
+# METAINFO_VERSION and METAINFO_DATE (the release), METAINFO_CONTACT (the
+# address for updates to the metadata) and METAINFO_HOMEPAGE (empty: the game
+# has no web site to link).
 #
 # Software centres take screenshots only from the web, so they are listed only
 # when there is a site to hold them, under screenshots/ there.

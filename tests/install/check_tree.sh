@@ -3,10 +3,12 @@
 #
 # check_installed_tree ROOT PREFIX: the files under ROOT (a staging folder, or
 # empty for this machine) installed for PREFIX (e.g. /usr) are all there and
-# valid: binaries, menu entry, metadata, manual pages and icons.
+# valid: programs (in PREFIX/games), menu entry, metadata, manual pages, icons
+# and the player's documentation.
 
 APP_ID=de.gerippel.gerippel
 ICON_SIZES="16 32 48 64 128 256"
+GAMES_DIR=games
 
 fail() {
   echo "FAIL: $*" >&2
@@ -24,10 +26,23 @@ check_validator() {
   fi
 }
 
-# troff warns of unknown macros and bad requests on stderr, but exits 0.
+# The software-centre metadata passes even the pedantic checks without a remark
+# (appstreamcli exits 0 on those, and on warnings).
+check_metainfo() {
+  local out
+  out=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || { echo "$out" >&2; fail "$1 is not valid"; return; }
+  if grep -qE '^[EWIP]: ' <<<"$out"; then
+    echo "$out" >&2
+    fail "appstreamcli has remarks on $1"
+  fi
+}
+
+# Manual pages are gzipped. troff warns of unknown macros and bad requests on
+# stderr, but exits 0.
 check_man_page() {
+  gzip -t "$1" 2>/dev/null || { fail "$1 is not gzipped"; return; }
   local warnings
-  warnings=$(groff -man -Tutf8 -ww -z "$1" 2>&1) || { fail "groff cannot read $1"; return; }
+  warnings=$(gzip -dc "$1" | groff -man -Tutf8 -ww -z 2>&1) || { fail "groff cannot read $1"; return; }
   [ -z "$warnings" ] || { echo "$warnings" >&2; fail "$1 has troff warnings"; }
 }
 
@@ -58,36 +73,38 @@ check_options_documented() {
   [ -n "$options" ] || { fail "$program --help names no options"; return; }
   for option in $options; do
     # In roff every hyphen is written \-.
-    grep -qF -- "${option//-/\\-}" "$page" || fail "$page does not describe $option" || status=1
+    gzip -dc "$page" | grep -qF -- "${option//-/\\-}" || fail "$page does not describe $option" || status=1
   done
   return $status
 }
 
 check_installed_tree() {
   local root=$1 prefix=$2 status=0
-  local share=$root$prefix/share
+  local share=$root$prefix/share games=$root$prefix/$GAMES_DIR
   local f
-  for f in "$root$prefix/bin/gerippel" "$root$prefix/bin/gerippel-headless"; do
+  for f in "$games/gerippel" "$games/gerippel-headless"; do
     [ -x "$f" ] || fail "$f is not an installed program" || status=1
   done
   for f in "$share/applications/$APP_ID.desktop" "$share/metainfo/$APP_ID.metainfo.xml" \
-           "$share/man/man6/gerippel.6" "$share/man/man6/gerippel-headless.6" \
-           "$share/doc/gerippel/README.md" "$share/doc/gerippel/LICENSE"; do
+           "$share/man/man6/gerippel.6.gz" "$share/man/man6/gerippel-headless.6.gz" \
+           "$share/doc/gerippel/PLAYING.md" "$share/doc/gerippel/copyright"; do
     [ -f "$f" ] || fail "$f is missing" || status=1
   done
   [ $status -eq 0 ] || return 1
 
   check_validator desktop-file-validate "$share/applications/$APP_ID.desktop" || status=1
-  check_validator appstreamcli validate --no-net --strict "$share/metainfo/$APP_ID.metainfo.xml" || status=1
-  check_man_page "$share/man/man6/gerippel.6" || status=1
-  check_man_page "$share/man/man6/gerippel-headless.6" || status=1
-  check_options_documented "$root$prefix/bin/gerippel-headless" "$share/man/man6/gerippel-headless.6" ||
+  check_metainfo "$share/metainfo/$APP_ID.metainfo.xml" || status=1
+  check_man_page "$share/man/man6/gerippel.6.gz" || status=1
+  check_man_page "$share/man/man6/gerippel-headless.6.gz" || status=1
+  check_options_documented "$games/gerippel-headless" "$share/man/man6/gerippel-headless.6.gz" ||
     status=1
 
-  # The menu entry starts an installed program and shows an installed icon.
+  # The menu entry starts the installed program by its path and shows an
+  # installed icon.
   local exec icon
   exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$share/applications/$APP_ID.desktop")
-  [ -x "$root$prefix/bin/$exec" ] || fail "the menu entry starts '$exec', which is not installed" || status=1
+  [ "$exec" = "$prefix/$GAMES_DIR/gerippel" ] ||
+    fail "the menu entry starts '$exec', not $prefix/$GAMES_DIR/gerippel" || status=1
   icon=$(sed -n 's/^Icon=//p' "$share/applications/$APP_ID.desktop")
   [ "$icon" = "$APP_ID" ] || fail "the menu entry shows icon '$icon', not '$APP_ID'" || status=1
   grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \

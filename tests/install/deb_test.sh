@@ -48,7 +48,7 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=:$(cat "$work/display")
 
-SDL_AUDIODRIVER=dummy timeout 120 /usr/bin/gerippel &
+SDL_AUDIODRIVER=dummy timeout 120 "/usr/$GAMES_DIR/gerippel" &
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --name "Das Gerippel" | head -n 1) ||
   fail "the game's window did not appear"

@@ -13,4 +13,8 @@ check_installed_tree "$stage" /usr
 # Nothing lands outside the prefix.
 stray=$(find "$stage" -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$stray" ] || fail "installed outside /usr: $stray"
+# Debian's changelog and lintian's notes belong to the package only.
+for f in share/doc/gerippel/changelog.Debian.gz share/lintian; do
+  [ ! -e "$stage/usr/$f" ] || fail "a plain install has $f, which only the package has"
+done
 echo "installed tree ok"
