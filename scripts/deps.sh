@@ -1,8 +1,11 @@
 # Debian packages the project needs, and a helper that installs the missing ones.
-# Sourced by ./play, ./run-tests, .ci/run and scripts/ci-robustness.sh.
+# Sourced by ./play, ./run-tests, .ci/run, scripts/ci-robustness.sh and
+# scripts/check-package.sh.
 
 BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
 TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps evilwm imagemagick python3 desktop-file-utils appstream groff-base man-db"
+# scripts/check-package.sh: lintian, and hardening-check from devscripts.
+PACKAGE_CHECK_PACKAGES="lintian devscripts appstream"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.
 ROBUSTNESS_PACKAGES="clang-14 libclang-rt-14-dev valgrind"
 
