@@ -2,7 +2,9 @@
 # Sourced by ./play, ./run-tests, .ci/run and scripts/ci-robustness.sh.
 
 BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps evilwm imagemagick python3 desktop-file-utils appstream groff-base man-db"
+# xfonts-base: the font "fixed" for evilwm (only a Recommends of the X server); x11-xkb-utils:
+# setxkbmap, for a keyboard layout with the keys the end-to-end tests type.
+TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-xkb-utils evilwm xfonts-base imagemagick python3 desktop-file-utils appstream groff-base man-db"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.
 ROBUSTNESS_PACKAGES="clang-14 libclang-rt-14-dev valgrind"
 

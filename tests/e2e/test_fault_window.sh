@@ -23,8 +23,9 @@ turns() {  # turns NAME KEY...: type the keys, wait for the headless host's pict
 
 e2e_xvfb 3000x2000x24
 # Full screen takes a window manager: without one SDL takes the window for
-# full screen while nothing has made it so.
-evilwm --bw 0 >"$E2E_TMP/wm.log" 2>&1 &
+# full screen while nothing has made it so. Its own default font, "variable",
+# is in none of the test packages; "fixed" is in xfonts-base.
+evilwm --bw 0 --fn fixed >"$E2E_TMP/wm.log" 2>&1 &
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
 
