@@ -2,9 +2,10 @@
 # Sourced by ./play, ./run-tests, .ci/run and scripts/ci-robustness.sh.
 
 BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
-# xfonts-base: the font "fixed" for evilwm (only a Recommends of the X server); x11-xkb-utils:
-# setxkbmap, for a keyboard layout with the keys the end-to-end tests type.
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-xkb-utils evilwm xfonts-base imagemagick python3 desktop-file-utils appstream groff-base man-db"
+# The end-to-end tests: x11-apps for xwd, x11-utils for xprop, x11-xkb-utils
+# for setxkbmap (a keyboard layout with the keys they type), xfonts-base for
+# evilwm's font "fixed" (only a Recommends of the X server), procps for ps.
+TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-utils x11-xkb-utils evilwm xfonts-base procps imagemagick python3 desktop-file-utils appstream groff-base man-db"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.
 ROBUSTNESS_PACKAGES="clang-14 libclang-rt-14-dev valgrind"
 

@@ -26,6 +26,7 @@ mounted=()
 # machine's own /dev, /proc or /sys.
 cleanup() {
   local i
+  [ -z "$step_name" ] || echo "== $step_name: FAILED after $(($(date +%s) - step_start)) s" >&2
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
     umount "${mounted[i]}" || umount --lazy "${mounted[i]}" || true
   done
@@ -46,14 +47,17 @@ mount_in() {
   mount --make-private "$target"
 }
 
-# step NAME CMD...: runs one step and says how long it took.
+# step NAME CMD...: runs one step and says how long it took; cleanup says it
+# of a step that failed.
+step_name=
+step_start=
 step() {
-  local name=$1 start
+  step_name=$1 step_start=$(date +%s)
   shift
-  echo "== $name"
-  start=$(date +%s)
+  echo "== $step_name"
   "$@"
-  echo "== $name: $(($(date +%s) - start)) s"
+  echo "== $step_name: $(($(date +%s) - step_start)) s"
+  step_name=
 }
 
 # The machine's own sources, as apt reads them: sources.list and
