@@ -109,7 +109,7 @@ play() {
     tail -n 20 "$root/play.err" >&2
     return 1
   fi
-  echo "./play: exit code 1, nothing on stdout; its last words: $(tail -n 1 "$root/play.err")"
+  echo "./play: exit code 1, nothing on stdout"
 }
 
 total=$(date +%s)
