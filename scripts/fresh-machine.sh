@@ -8,7 +8,8 @@
 #
 #   sudo scripts/fresh-machine.sh
 #
-# Needs root (for mmdebstrap, the mounts and chroot). FRESH_ROOT_DIR moves the
+# Needs root (for mmdebstrap, the mounts and chroot); installs mmdebstrap
+# when it is missing. FRESH_ROOT_DIR moves the
 # folder the root is made in (default: a new one under /var/tmp); it is
 # removed at the end either way.
 set -euo pipefail
@@ -16,7 +17,8 @@ repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$repo" rev-parse HEAD)
 
 [ "$(id -u)" -eq 0 ] || { echo "fresh-machine.sh: run it as root" >&2; exit 1; }
-command -v mmdebstrap >/dev/null || { echo "fresh-machine.sh: needs mmdebstrap (apt-get install mmdebstrap)" >&2; exit 1; }
+. "$repo/scripts/deps.sh"
+ensure_packages "to make a fresh Debian root" mmdebstrap
 
 root=$(mktemp -d "${FRESH_ROOT_DIR:-/var/tmp}/gerippel-fresh.XXXXXX")
 mounted=()
