@@ -39,6 +39,7 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
 
 # mount_in TARGET MOUNT-ARGS...: mounts into the root, private, so that
 # nothing mounted inside reaches the machine's own mounts.
