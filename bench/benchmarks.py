@@ -12,15 +12,6 @@ def binary_of(build):
     return os.path.join(build, "bench", "gerippel_bench")
 
 
-def available(build):
-    binary = binary_of(build)
-    if not os.access(binary, os.X_OK):
-        return set()
-    out = subprocess.run([binary, "--benchmark_list_tests=true"], check=True,
-                         capture_output=True, text=True).stdout
-    return set(out.split())
-
-
 def medians(build, names):
     """Median CPU time in seconds of each benchmark named (that ran without
     error): unlike wall time, it leaves out the moments the machine ran others."""

@@ -30,16 +30,11 @@ def micros(seconds):
 
 
 def main(build):
-    have = benchmarks.available(build)
-    if not have:
-        for name, *_ in FIGURES:
-            not_measured(name, "the benchmark binary was not built")
-        return
-    medians = benchmarks.medians(build, [n for f in FIGURES for n in f[1:3] if n in have])
+    medians = benchmarks.medians(build, [n for f in FIGURES for n in f[1:3]])
     for name, bench, base, base_text, time_goal in FIGURES:
         if bench not in medians or base not in medians:
             missing = bench if bench not in medians else base
-            not_measured(name, f"no {missing} in the benchmark binary, or it failed")
+            not_measured(name, f"{missing} failed")
             continue
         spent = medians[bench]
         ratio = spent / medians[base]

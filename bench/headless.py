@@ -13,8 +13,10 @@ import walk
 from figures import median, note, not_measured, report
 from indexed_png import colours_in
 
-GAME_TURNS = 100
-LONG_TURNS = 100_000
+GAME_LAPS = 2         # 110 turns
+LONG_LAPS = 1923      # 100,002 turns
+GAME_TURNS = len(walk.game_of(GAME_LAPS))
+LONG_TURNS = len(walk.game_of(LONG_LAPS))
 BURST = 4000     # keys of the long game that arrive together: it plays as a replay
 RUNS = 11        # of the start-up and of the whole game
 LONG_RUNS = 5
@@ -67,12 +69,8 @@ def played_to_the_end(tool, script, last_key_ms, folder):
 def main(build):
     tool = os.path.join(build, "gerippel-headless")
     names = NAMES
-    if not os.access(tool, os.X_OK):
-        for name in names:
-            not_measured(name, "gerippel-headless not built")
-        return
     with tempfile.TemporaryDirectory(prefix="gerippel-bench-") as folder:
-        game_keys, long_keys = walk.game_of(GAME_TURNS), walk.game_of(LONG_TURNS)
+        game_keys, long_keys = walk.game_of(GAME_LAPS), walk.game_of(LONG_LAPS)
         game = write_script(folder, "game", game_keys, 1)
         long = write_script(folder, "long", long_keys, BURST)
         if not played_to_the_end(tool, game, walk.last_key_ms(game_keys), folder):
@@ -92,8 +90,7 @@ def main(build):
         long_ok = played_to_the_end(tool, long, walk.last_key_ms(long_keys, BURST), folder)
 
     parts = ["BM_TurnDrawing", "BM_TitleDrawing", "BM_IntroFrame", "BM_BaselineMemcpyScreen"]
-    have = benchmarks.available(build)
-    cost = benchmarks.medians(build, [p for p in parts if p in have])
+    cost = benchmarks.medians(build, parts)
     if any(p not in cost for p in parts):
         for name in names:
             not_measured(name, "the benchmarks of its parts are missing")

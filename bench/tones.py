@@ -8,7 +8,6 @@ import sys
 import tempfile
 import time
 
-import tone_analysis
 from figures import note, not_measured, report
 from traced import Traced
 from xsession import XSession
@@ -21,6 +20,10 @@ HZ_GOAL = 0.5
 # host's own choice and does not move this.
 ONSET_GOAL_MS = 10.0
 NAMES = ["tune tone lengths", "tune frequencies", "tone onset latency"]
+
+# The end-to-end tests' analyser of the speaker's square wave.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import tone_analysis  # noqa: E402
 
 
 def capture(game, library, wav):
@@ -59,24 +62,26 @@ def main(build):
     game = os.path.join(build, "gerippel")
     library = os.path.join(build, "bench", "libpresent_trace.so")
     names = NAMES
-    if not (os.path.exists(game) and os.path.exists(library)):
-        for name in names:
-            not_measured(name, "the game or the present trace is not built")
-        return
     with tempfile.TemporaryDirectory(prefix="gerippel-bench-") as folder:
         wav = os.path.join(folder, "tune.raw")
         sound, buffers = capture(game, library, wav)
-        samples = tone_analysis.read_s16(wav) if os.path.exists(wav) else []
+        sign = tone_analysis.signs(tone_analysis.read(wav)) if os.path.exists(wav) else b""
+    # The tune is one tone whose pitch changes four times.
+    heard = tone_analysis.tones(sign)
+    if sound is None or len(heard) != 1 or len(heard[0].parts) != len(NOTES):
+        for name in names:
+            not_measured(name, f"captured {len(heard)} tones of {[len(t.parts) for t in heard]} pitches, "
+                         f"not one of {len(NOTES)}")
+        return
+    tune = heard[0]
     try:
-        found, open_changes = tone_analysis.tones(samples)
+        changes, open_changes = tone_analysis.fit_changes(sign, tune)
     except ValueError as error:
         for name in names:
             not_measured(name, f"the capture is not the generator's square wave: {error}")
         return
-    if sound is None or len(found) != len(NOTES):
-        for name in names:
-            not_measured(name, f"captured {len(found)} tones, not {len(NOTES)}")
-        return
+    bounds = [tune.start] + changes + [tune.end]
+    found = [(bounds[i], bounds[i + 1], hz) for i, (_, _, hz) in enumerate(tune.parts)]
 
     lengths = [end - start for start, end, _ in found]
     errors = [length - ms * tone_analysis.RATE // 1000 for length, (_, ms) in zip(lengths, NOTES)]

@@ -1,77 +1,19 @@
-"""Key scripts for the headless figures, worked out by playing the game's rules
-here: the figure steps 20 px per arrow key, then the dog steps 10 px per axis
-toward it; the figure falls at x <= 1, y <= 1, x >= 640 or y >= 500; the dog
-eats it on the same spot; the fourth lit torch wins."""
+"""Key scripts for the headless figures: laps of a rectangle that bring the
+figure back to where it starts, out of the dog's reach and on no torch, then
+straight down off the field. Nothing here plays the game: headless.py has
+gerippel-headless show that each script's game was still being played just
+before its last key and that it ended on the fallen screen."""
 
-TORCHES = [(200, 200), (260, 420), (100, 100), (360, 80)]
-STEPS = {"up": (0, -20), "down": (0, 20), "left": (-20, 0), "right": (20, 0)}
-
-
-class Game:
-    def __init__(self):
-        self.skel = (360, 380)
-        self.dog = (200, 220)
-        self.lit = set()
-
-    def turn(self, key):
-        """Plays one turn; returns how it ended the game, or None."""
-        dx, dy = STEPS.get(key, (0, 0))
-        x, y = self.skel[0] + dx, self.skel[1] + dy
-        self.skel = (x, y)
-        gx, gy = self.dog
-        gy += -10 if gy > y else 10 if gy < y else 0
-        gx += -10 if gx > x else 10 if gx < x else 0
-        self.dog = (gx, gy)
-        if (x, y) in TORCHES:
-            self.lit.add((x, y))
-        ends = []
-        if x <= 1 or y <= 1 or x >= 640 or y >= 500:
-            ends.append("fallen")
-        if len(self.lit) == 4:
-            ends.append("won")
-        if self.dog == self.skel:
-            ends.append("eaten")
-        return ends or None
+# Up, right, down and left from the start back to it: x 360 to 600, y 100 to
+# 380. The dog cuts the corners and falls into step behind the figure.
+LAP = ["up"] * 14 + ["right"] * 12 + ["down"] * 14 + ["left"] * 12
+# The bottom edge, from the start.
+OFF_THE_FIELD = ["down"] * 6
 
 
-# Round and round a rectangle clockwise from the start, x 360 to 600 and
-# y 100 to 380, on no torch. The dog cuts the corners and falls into step
-# behind the figure without ever reaching its spot: keep_alive checks it by
-# playing every turn, not by trusting this comment.
-LOOP = ["up"] * 14 + ["right"] * 12 + ["down"] * 14 + ["left"] * 12
-
-
-def keep_alive(turns):
-    """`turns` arrow keys under which the game goes on; raises if it would not."""
-    keys = (LOOP * (turns // len(LOOP) + 1))[:turns]
-    game = Game()
-    for i, key in enumerate(keys):
-        if game.turn(key):
-            raise ValueError(f"the walk ends the game at turn {i + 1}")
-    return keys, game
-
-
-def game_of(turns):
-    """Keys for a game of exactly `turns` turns whose last turn leaves the
-    field: the walk, then straight off the nearest fitting edge."""
-    keys, _ = keep_alive(turns)
-    game, states = Game(), []
-    for key in keys:
-        states.append((game.skel, game.dog, set(game.lit)))
-        game.turn(key)
-    for walked in range(turns - 1, -1, -1):
-        skel, dog, lit = states[walked]
-        x, y = skel
-        for key, steps in (("up", y // 20), ("left", x // 20), ("right", (640 - x) // 20),
-                           ("down", (500 - y) // 20)):
-            if walked + steps != turns:
-                continue
-            trial = Game()
-            trial.skel, trial.dog, trial.lit = skel, dog, set(lit)
-            ends = [trial.turn(key) for _ in range(steps)]
-            if ends[-1] == ["fallen"] and not any(ends[:-1]):
-                return keys[:walked] + [key] * steps
-    raise ValueError(f"no game of {turns} turns found")
+def game_of(laps):
+    """The keys of a game that walks `laps` laps and then falls."""
+    return LAP * laps + OFF_THE_FIELD
 
 
 def script(keys, burst=1):
@@ -95,4 +37,4 @@ def last_key_ms(keys, burst=1):
 
 if __name__ == "__main__":
     import sys
-    print(script(game_of(int(sys.argv[1]))))  # a game of that many turns, for trying by hand
+    print(script(game_of(int(sys.argv[1]))))  # a game of that many laps, for trying by hand

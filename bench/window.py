@@ -107,11 +107,6 @@ def main(build):
     bare = os.path.join(build, "bench", "bare_sdl")
     library = os.path.join(build, "bench", "libpresent_trace.so")
     names = NAMES
-    missing = [p for p in (game, bare, library) if not os.path.exists(p)]
-    if missing:
-        for name in names:
-            not_measured(name, f"{', '.join(os.path.basename(m) for m in missing)} not built")
-        return
     session = XSession()
     try:
         startup(session, game, bare, library)

@@ -3,7 +3,10 @@
 # scripts/check-package.sh.
 
 BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps evilwm imagemagick python3 desktop-file-utils appstream groff-base man-db"
+# The end-to-end tests: x11-apps for xwd, x11-utils for xprop, x11-xkb-utils
+# for setxkbmap (a keyboard layout with the keys they type), xfonts-base for
+# evilwm's font "fixed" (only a Recommends of the X server), procps for ps.
+TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-utils x11-xkb-utils evilwm xfonts-base procps imagemagick python3 desktop-file-utils appstream groff-base man-db"
 # scripts/check-package.sh: lintian, and hardening-check from devscripts.
 PACKAGE_CHECK_PACKAGES="lintian devscripts appstream"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.

@@ -1,7 +1,8 @@
 # Helpers for the end-to-end tests of a whole game in the real window, on top
 # of lib.sh: pictures to expect, made by gerippel-headless from the same keys;
 # waiting until the window shows one; the key routes typed as real keys; the
-# audio stream recorded by SDL's disk driver.
+# audio stream recorded by SDL's disk driver. The game tests and fault_lib.sh
+# use them.
 #
 #   game_window                  e2e_window, and the window's scale: $GAME_SCALE
 #   game_expect NAME SCRIPT [CLOCK]
@@ -10,8 +11,10 @@
 #                                time of day CLOCK: $E2E_TMP/NAME.png
 #   game_window_640 [XWD]        the window's picture (or that of an xwd
 #                                shot of it) at 640x480: window-640.png
-#   game_shows PNG               the window, scaled back to 640x480, is PNG
+#   game_shows PNG               the window shows PNG at the largest whole
+#                                scale that fits it, letterboxed
 #   game_shows_shape PNG         the same, black against any other colour
+#   game_until SECONDS CMD...    e2e_until for checks that cost a screenshot
 #   game_wait_for SECONDS CHECK PNG
 #                                retry CHECK (game_shows, game_shows_shape)
 #                                until it holds; fail after SECONDS
@@ -19,9 +22,9 @@
 #   game_route FILE              the route's key names, one a line
 #   game_type NAME...            type route key names (up, enter ...),
 #                                $GAME_KEY_DELAY ms apart (20 unless set)
-#   game_record                  start the game with its audio recorded in
-#                                $GAME_AUDIO
-#   game_audio EXPECT...         analyse_audio.py on $GAME_AUDIO
+#   game_record [VAR=VALUE...]   start the game with its audio recorded in
+#                                $GAME_AUDIO (or as VARs say)
+#   game_audio [EXPECT...]       tone_analysis.py on $GAME_AUDIO
 #   game_heard, game_sounding    something sounded; the speaker sounds now
 #   game_wait_tune               wait for the tune to sound
 #   game_try TRIES STEP          a step that starts a game, tried again when
@@ -78,31 +81,50 @@ game_same_pictures() {
   [ "$GAME_DIFFER" = 0 ]
 }
 
-game_shows() {
-  game_window_640 || return 1
-  convert "$1" PNG24:"$E2E_TMP/expected.png"
-  game_same_pictures "$E2E_TMP/window-640.png" "$E2E_TMP/expected.png"
+# game_shows_as PNG [CONVERT-OPTION...]: the window shows the 640x480
+# picture at the largest whole scale that fits it (at least 1), centred,
+# with black bars; a window smaller than the picture shows its middle. The
+# options are applied to both pictures before they are compared.
+game_shows_as() {
+  local png=$1 size width height scale
+  shift
+  e2e_shot "$E2E_TMP/shot.ppm" || return 1
+  size=$(identify -format '%w %h' "$E2E_TMP/shot.ppm") || return 1
+  read -r width height <<<"$size"
+  scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  [ "$scale" -ge 1 ] || scale=1
+  convert "$png" -sample $((640 * scale))x$((480 * scale)) -background black -gravity center \
+    -extent "${width}x${height}" "$@" "$E2E_TMP/want.ppm"
+  [ $# -eq 0 ] || convert "$E2E_TMP/shot.ppm" "$@" "$E2E_TMP/shot.ppm"
+  game_same_pictures "$E2E_TMP/shot.ppm" "$E2E_TMP/want.ppm"
 }
 
-game_shows_shape() {
-  game_window_640 || return 1
-  convert "$E2E_TMP/window-640.png" -fill white +opaque black PNG24:"$E2E_TMP/window-shape.png"
-  convert "$1" -fill white +opaque black PNG24:"$E2E_TMP/expected-shape.png"
-  game_same_pictures "$E2E_TMP/window-shape.png" "$E2E_TMP/expected-shape.png"
+game_shows() { game_shows_as "$1"; }
+game_shows_shape() { game_shows_as "$1" -fill white +opaque black; }
+
+# Every try of such a check takes a screenshot and compares it: a few a
+# second leave the machine to the game.
+game_until() {
+  local seconds=$1; shift
+  local deadline=$(($(e2e_now_ms) + seconds * 1000))
+  until "$@" >/dev/null 2>&1; do
+    [ "$(e2e_now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.25
+  done
 }
 
 game_wait_for() {
   local seconds=$1 check=$2 png=$3
   GAME_DIFFER=
-  e2e_until "$seconds" "$check" "$png" ||
+  game_until "$seconds" "$check" "$png" ||
     e2e_fail "the window did not show ${png##*/} within ${seconds}s (last shot: ${GAME_DIFFER:-no} pixels differ)"
 }
 
 game_wait_intro() {
   shows_intro() {
-    e2e_shot "$E2E_TMP/intro.png" && [ "$(convert "$E2E_TMP/intro.png" -format %k info:)" -gt 2 ]
+    e2e_shot "$E2E_TMP/intro.ppm" && [ "$(convert "$E2E_TMP/intro.ppm" -format %k info:)" -gt 2 ]
   }
-  e2e_until 30 shows_intro || e2e_fail "the window does not show the intro"
+  game_until 30 shows_intro || e2e_fail "the window does not show the intro"
 }
 
 game_route() {
@@ -116,11 +138,12 @@ game_type() {
 }
 
 game_record() {
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$GAME_AUDIO e2e_start "$GERIPPEL"
+  rm -f "$GAME_AUDIO"
+  e2e_start env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$GAME_AUDIO" "$@" "$GERIPPEL"
 }
 
 game_audio() {
-  python3 "$E2E_DIR/analyse_audio.py" "$GAME_AUDIO" "$@"
+  python3 "$E2E_DIR/tone_analysis.py" "$GAME_AUDIO" "$@"
 }
 
 # game_play_route FILE: a whole game in the window, from the route's keys.

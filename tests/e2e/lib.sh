@@ -3,7 +3,8 @@
 # Source it from a test script; everything it starts is stopped on exit, and
 # its files live in a temporary folder ($E2E_TMP) removed then.
 #
-#   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY
+#   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY,
+#                              German keyboard layout
 #   e2e_start CMD...           start the program; stdout and stderr in files
 #   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
 #   e2e_keys KEY...            type xdotool key names into the focused window
@@ -63,6 +64,11 @@ e2e_xvfb() {
   e2e_until 30 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
   unset WAYLAND_DISPLAY
+  # A layout with every key the tests type: on the US layout xdotool types ü
+  # and ß by binding a spare key code and reverting it, and a slow program
+  # looks the key up after the revert. German swaps Y and Z, which xdotool
+  # finds by their key symbols all the same.
+  setxkbmap de || e2e_fail "cannot set the German keyboard layout"
 }
 
 e2e_start() {

@@ -13,7 +13,7 @@ e2e_keys a l m Escape
 e2e_wait_exit 60
 [ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC after Esc"
 
-od -An -v -td2 -w2 "$capture" | awk -f "$E2E_DIR/tones.awk" >"$E2E_TMP/tones"
+python3 "$E2E_DIR/tone_analysis.py" "$capture" >"$E2E_TMP/tones"
 cat "$E2E_TMP/tones"
 # tone START LENGTH, then part START LENGTH HZ for each pitch in it
 awk '

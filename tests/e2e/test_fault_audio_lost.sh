@@ -15,15 +15,15 @@ lets_go() { [ -z "$(find "/proc/$E2E_PID/fd" -lname "$1" 2>/dev/null)" ]; }
 # play_on_after_loss WHAT DEVICE-FILE: open, lost, let go, then a whole game.
 play_on_after_loss() {
   local what=$1 device=$2 keys
-  mapfile -t keys < <(fault_route "$E2E_DIR/../data/routes/won.keys")
-  fault_start SDL_DISKAUDIOFILE="$device"
+  mapfile -t keys < <(game_route "$E2E_DIR/../data/routes/won.keys")
+  game_record SDL_DISKAUDIOFILE="$device"
   e2e_window
-  fault_wait_intro
-  fault_type enter  # ends the intro and, read again, the title's wait; the tune opens the device
+  game_wait_intro
+  game_type enter  # ends the intro and, read again, the title's wait; the tune opens the device
   e2e_until 30 opened "$device" || e2e_fail "$what: the game never opened the device"
   e2e_until 30 lets_go "$device" || e2e_fail "$what: the game still holds the lost device"
   kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$what: the game ended when the device was lost"
-  fault_type "${keys[@]:1}"  # the rest of the won route
+  game_type "${keys[@]:1}"  # the rest of the won route
   e2e_wait_exit 60
   [ "$E2E_RC" -eq 0 ] || e2e_fail "$what: exit code $E2E_RC, not 0"
   echo "$what: the device let go, the game played on, exit code 0"
@@ -34,7 +34,7 @@ play_on_after_loss() {
 mkfifo "$E2E_TMP/pipe"
 head -c 48000 "$E2E_TMP/pipe" >"$E2E_TMP/heard.raw" &
 play_on_after_loss "a pipe whose reader goes away" "$E2E_TMP/pipe"
-FAULT_AUDIO=$E2E_TMP/heard.raw fault_tones >"$E2E_TMP/tones"
+GAME_AUDIO=$E2E_TMP/heard.raw game_audio >"$E2E_TMP/tones"
 grep -q '^tone [0-9]* [0-9]* open$' "$E2E_TMP/tones" ||
   e2e_fail "the reader did not leave in the middle of a tone: $(cat "$E2E_TMP/tones")"
 

@@ -39,18 +39,13 @@ beeps=$(grep -c ' 220 90$' "$E2E_TMP/flood.log") || true
 [ "$beeps" -gt 100 ] || e2e_fail "the flood lights a torch only $beeps times on the headless host"
 
 e2e_xvfb
-fault_start
+game_record
 e2e_window
-fault_wait_intro
-fault_type enter  # ends the intro and, read again, the title's wait
+game_wait_intro
+game_type enter  # ends the intro and, read again, the title's wait
 began=$(e2e_now_ms)
-names=()
-for key in "${flood[@]}"; do
-  case $key in
-    up) names+=(Up) ;; down) names+=(Down) ;; left) names+=(Left) ;; right) names+=(Right) ;;
-  esac
-done
-xdotool key --delay 0 "${names[@]}"
+e2e_x_keys "${flood[@]}"
+xdotool key --delay 0 "${E2E_X_KEYS[@]}"
 typed=$(e2e_now_ms)
 echo "10,000 keys typed in $((typed - began)) ms"
 
@@ -58,16 +53,16 @@ echo "10,000 keys typed in $((typed - began)) ms"
 # the recording takes a while to read.
 heard=
 all_turns_taken() {
-  fault_shows "$E2E_TMP/flood/final.png" || return 1
-  heard=$(($(fault_tones | grep -c '^tone') - 1))
+  game_shows "$E2E_TMP/flood/final.png" || return 1
+  heard=$(($(game_audio | grep -c '^tone') - 1))
   [ "$heard" -eq "$beeps" ]
 }
-fault_until 180 all_turns_taken ||
-  e2e_fail "the game is not where 10,000 turns take it (${FAULT_DIFFER:-no} pixels differ, ${heard:-no count of} beeps of $beeps)"
+game_until 180 all_turns_taken ||
+  e2e_fail "the game is not where 10,000 turns take it (${GAME_DIFFER:-no} pixels differ, ${heard:-no count of} beeps of $beeps)"
 echo "all 10,000 turns and $beeps beeps taken $(($(e2e_now_ms) - began)) ms after the first key"
 
-fault_type "${ending[@]}"
-fault_wait_shows 30 "$E2E_TMP/fallen/final.png"
-fault_type enter
+game_type "${ending[@]}"
+game_wait_for 30 game_shows "$E2E_TMP/fallen/final.png"
+game_type enter
 e2e_wait_exit 30
 [ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC, not 0"

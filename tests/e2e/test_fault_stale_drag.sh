@@ -7,16 +7,16 @@
 . "$E2E_DIR/fault_lib.sh"
 
 e2e_xvfb
-mapfile -t route < <(fault_route "$E2E_DIR/../data/routes/won.keys")
-fault_expect turn-3 "${route[*]:0:4}"
+mapfile -t route < <(game_route "$E2E_DIR/../data/routes/won.keys")
+game_expect turn-3 "${route[*]:0:4}"
 SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
 e2e_window
-fault_wait_intro
-fault_type "${route[@]:0:4}"
-fault_wait_shows 60 "$E2E_TMP/turn-3.png"  # the game waits for a key
+game_wait_intro
+game_type "${route[@]:0:4}"
+game_wait_for 60 game_shows "$E2E_TMP/turn-3.png"  # the game waits for a key
 
 python3 "$E2E_DIR/fault_drag.py" "$E2E_WID"
-fault_type "${route[@]:4}"
+game_type "${route[@]:4}"
 e2e_wait_exit 60
 [ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC after a drag from a vanished window, not 0"
 ! grep -q 'X Error' "$E2E_ERR" || e2e_fail "the game reported an X error"

@@ -15,25 +15,26 @@ resize() {  # resize WIDTH HEIGHT
 turns() {  # turns NAME KEY...: type the keys, wait for the headless host's picture after them
   local name=$1; shift
   done_keys+=("$@")
-  fault_expect "$name" "${done_keys[*]}"
+  game_expect "$name" "${done_keys[*]}"
   xdotool windowfocus --sync "$E2E_WID"
-  fault_type "$@"
-  fault_wait_shows 60 "$E2E_TMP/$name.png"
+  game_type "$@"
+  game_wait_for 60 game_shows "$E2E_TMP/$name.png"
 }
 
 e2e_xvfb 3000x2000x24
 # Full screen takes a window manager: without one SDL takes the window for
-# full screen while nothing has made it so.
-evilwm --bw 0 >"$E2E_TMP/wm.log" 2>&1 &
+# full screen while nothing has made it so. Its own default font, "variable",
+# is in none of the test packages; "fixed" is in xfonts-base.
+evilwm --bw 0 --fn fixed >"$E2E_TMP/wm.log" 2>&1 &
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
 
-mapfile -t route < <(fault_route "$E2E_DIR/../data/routes/won.keys")
+mapfile -t route < <(game_route "$E2E_DIR/../data/routes/won.keys")
 SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
 e2e_window
 normal=$(geometry)
 [ "$normal" = 2560x1920 ] || e2e_fail "the window opens at $normal, not 2560x1920"
-fault_wait_intro
+game_wait_intro
 done_keys=()
 turns first "${route[@]:0:4}"  # the intro's and title's Enter, 3 turns
 
@@ -41,37 +42,37 @@ turns first "${route[@]:0:4}"  # the intro's and title's Enter, 3 turns
 xdotool windowminimize "$E2E_WID"
 xdotool windowunmap --sync "$E2E_WID"
 xdotool windowmap --sync "$E2E_WID"
-fault_wait_shows 30 "$E2E_TMP/first.png"
+game_wait_for 30 game_shows "$E2E_TMP/first.png"
 echo "hidden and shown: the picture is back"
 turns second "${route[@]:4:4}"
 
 resize 50 40
-fault_wait_shows 30 "$E2E_TMP/second.png"  # the middle of the picture at scale 1
+game_wait_for 30 game_shows "$E2E_TMP/second.png"  # the middle of the picture at scale 1
 resize "${normal%x*}" "${normal#*x}"
-fault_wait_shows 30 "$E2E_TMP/second.png"
+game_wait_for 30 game_shows "$E2E_TMP/second.png"
 echo "50x40 and back: the picture is back"
 turns third "${route[@]:8:7}"
 
 xdotool windowmove --sync "$E2E_WID" 0 0  # all of it on the screen, for the screenshot
 resize 3000 2000
-fault_wait_shows 30 "$E2E_TMP/third.png"  # scale 4 between black bars
+game_wait_for 30 game_shows "$E2E_TMP/third.png"  # scale 4 between black bars
 resize "${normal%x*}" "${normal#*x}"
-fault_wait_shows 30 "$E2E_TMP/third.png"
+game_wait_for 30 game_shows "$E2E_TMP/third.png"
 echo "3000x2000 and back: the picture is back"
 turns fourth "${route[@]:15:7}"
 
 xdotool windowfocus --sync "$E2E_WID"
 e2e_keys alt+Return
 e2e_until 15 test "$(geometry)" = 3000x2000 || e2e_fail "full screen: the window is $(geometry)"
-fault_wait_shows 30 "$E2E_TMP/fourth.png"
+game_wait_for 30 game_shows "$E2E_TMP/fourth.png"
 e2e_keys alt+Return
 e2e_until 15 test "$(geometry)" = "$normal" || e2e_fail "back from full screen: the window is $(geometry)"
-fault_wait_shows 30 "$E2E_TMP/fourth.png"
+game_wait_for 30 game_shows "$E2E_TMP/fourth.png"
 echo "full screen and back: the picture is back"
 turns fifth "${route[@]:22:10}"
 
 # The rest of the route and the won screen's Enter.
 xdotool windowfocus --sync "$E2E_WID"
-fault_type "${route[@]:32}"
+game_type "${route[@]:32}"
 e2e_wait_exit 60
 [ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC at the end of the won route, not 0"

@@ -17,7 +17,7 @@ break_in_tune() {
   e2e_wait_exit 1
   [ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Break, not 255"
   # All five notes sounded: the break came after them.
-  if game_audio | awk '$1 == "sound" && $3 >= 2500 { whole = 1 } END { exit !whole }'; then
+  if game_audio | awk '$1 == "tone" && $3 >= 2500 * 48 { whole = 1 } END { exit !whole }'; then
     GAME_TOO_SLOW="the tune's notes were over before the break"
   fi
 }

@@ -35,6 +35,7 @@ type_during_tune() {
 game_try 3 type_during_tune
 
 game_wait_for 30 game_shows "$E2E_TMP/first-turn.png"
+game_window_640 || e2e_fail "no picture of the window"
 # Each pixel a whole square: the picture scaled back up is the window's.
 convert "$E2E_TMP/window-640.png" -sample 1280x960! PNG24:"$E2E_TMP/window-again.png"
 convert "$E2E_TMP/window.png" PNG24:"$E2E_TMP/window-24.png"

@@ -21,7 +21,8 @@ for display in "" ":$absent"; do
   [ "$rc" -eq 1 ] || e2e_fail "$case: exit code $rc, not 1"
   [ ! -s "$E2E_OUT" ] && [ ! -s "$E2E_ERR" ] || e2e_fail "$case: the game wrote something"
   [ "$took" -lt 5000 ] || e2e_fail "$case: the game took $took ms to give up"
-  left=$(ps -o pid=,args= -s "$(cat "$E2E_TMP/session")") || true
+  # ps ends with 1 when no process is in the session.
+  left=$(ps -o pid=,args= -s "$(cat "$E2E_TMP/session")") || [ $? -eq 1 ] || e2e_fail "$case: ps failed"
   [ -z "$left" ] || e2e_fail "$case: still running after the game: $left"
   echo "$case: exit code 1 after $took ms, nothing written, nothing left running"
 done

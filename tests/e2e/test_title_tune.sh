@@ -15,7 +15,7 @@ e2e_keys space  # ends the intro
 # The tune starts once the title is drawn and lasts 2.85 s with its pause;
 # look at the capture once a second until it holds the finished tune.
 tune_over() {
-  od -An -v -td2 -w2 "$capture" | awk -f "$E2E_DIR/tones.awk" >"$E2E_TMP/tones"
+  python3 "$E2E_DIR/tone_analysis.py" "$capture" >"$E2E_TMP/tones"
   grep -q "^tone [0-9]* [0-9]*$" "$E2E_TMP/tones"
 }
 for ((i = 0; i < 30; i++)); do
