@@ -1,10 +1,8 @@
-// Shows the game's picture as the largest 4:3 box that fits the stage, sharp
-// at any size: the canvas holds the picture at the next whole multiple of
-// 640x480 at or above the box's size in device pixels (every pixel a square
-// block), and the browser scales that smoothly down to the box. No picture
-// pixel comes out twice as wide as its neighbour, as it would when pixels
-// were stretched by a factor that is not whole. Where the box is a whole
-// multiple itself, the canvas matches the device pixels one to one.
+// Shows the game's picture as the largest 4:3 box that fits the stage: the
+// canvas has one pixel for each device pixel of the box, so the browser does
+// not scale it again, and the game draws the picture into it sharply at any
+// size (web_screen.js). A box of a whole multiple of 640x480 is marked, for
+// pixelated scaling wherever the browser scales it after all (full screen).
 'use strict';
 
 (function() {
@@ -19,13 +17,12 @@
     if (!(scale > 0)) return;
     const nearestWhole = Math.round(scale);
     const whole = nearestWhole >= 1 && Math.abs(scale - nearestWhole) < 1e-6;
-    const factor = whole ? nearestWhole : Math.max(1, Math.ceil(scale));
-    const boxWidth = whole ? kWidth * factor : Math.min(deviceWidth, Math.round(kWidth * scale));
-    const boxHeight = whole ? kHeight * factor : Math.min(deviceHeight, Math.round(kHeight * scale));
+    const boxWidth = whole ? kWidth * nearestWhole : Math.min(deviceWidth, Math.round(kWidth * scale));
+    const boxHeight = whole ? kHeight * nearestWhole : Math.min(deviceHeight, Math.round(kHeight * scale));
 
-    if (canvas.width !== kWidth * factor || canvas.height !== kHeight * factor) {
-      canvas.width = kWidth * factor;
-      canvas.height = kHeight * factor;
+    if (canvas.width !== boxWidth || canvas.height !== boxHeight) {
+      canvas.width = boxWidth;
+      canvas.height = boxHeight;
     }
     canvas.classList.toggle('whole', whole);
     canvas.style.width = boxWidth / ratio + 'px';

@@ -1,13 +1,15 @@
 // The browser side of the display: the 640x480 picture is kept in a canvas of
 // its own, filled through one ImageData by a 16-colour lookup at most once per
-// animation frame, and drawn into the page's canvas at whatever whole multiple
-// of 640x480 the page gives that canvas, pixel by pixel (no smoothing). How
-// large the page shows that canvas is the page's business.
+// animation frame, and drawn into the page's canvas at whatever size the page
+// gives that canvas. A whole multiple of 640x480 is drawn pixel by pixel; any
+// other size sharply in two steps: pixel by pixel to the next whole multiple
+// up, then smoothly down, so that every pixel comes out as wide as the next.
 mergeInto(LibraryManager.library, {
   $WebScreen__deps: ['$WebWake'],
   $WebScreen: {
     view: null,     // the page's canvas
     source: null,   // the picture, 640x480
+    enlarged: null, // the picture at a whole multiple, for the two-step scale
     image: null,
     pixels: null,   // the image's pixels as 32-bit RGBA words
     palette: null,  // the 16 colours as such words
@@ -15,10 +17,30 @@ mergeInto(LibraryManager.library, {
 
     // Draws the picture into the page's canvas, e.g. after the page resized it.
     redraw: function() {
-      if (!WebScreen.view) return;
-      const view = WebScreen.view.getContext('2d');
-      view.imageSmoothingEnabled = false;
-      view.drawImage(WebScreen.source, 0, 0, WebScreen.view.width, WebScreen.view.height);
+      const view = WebScreen.view;
+      if (!view) return;
+      const factor = Math.max(1, Math.ceil(Math.min(view.width / 640, view.height / 480)));
+      let picture = WebScreen.source;
+      if (view.width !== 640 * factor || view.height !== 480 * factor) {
+        if (factor > 1) {
+          picture = WebScreen.enlarged || (WebScreen.enlarged = document.createElement('canvas'));
+          if (picture.width !== 640 * factor) {
+            picture.width = 640 * factor;
+            picture.height = 480 * factor;
+          }
+          WebScreen.draw(WebScreen.source, picture, false);
+        }
+        WebScreen.draw(picture, view, true);
+      } else {
+        WebScreen.draw(picture, view, false);
+      }
+    },
+
+    draw: function(from, to, smooth) {
+      const context = to.getContext('2d');
+      context.imageSmoothingEnabled = smooth;
+      context.imageSmoothingQuality = 'high';
+      context.drawImage(from, 0, 0, to.width, to.height);
     },
 
     toggleFullscreen: function() {

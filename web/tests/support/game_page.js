@@ -113,20 +113,11 @@ class GamePage {
     return this.page.textContent('#ended-message');
   }
 
-  // The picture as RGBA bytes, 640x480, read from the canvas the page shows:
-  // it holds the picture at a whole multiple, every pixel a square block.
+  // The picture as RGBA bytes, 640x480, as the program drew it (how the page
+  // shows it at its size is scaling.test.js's).
   async canvas() {
     const base64 = await this.page.evaluate(() => {
-      const canvas = document.getElementById('screen');
-      const factor = canvas.width / 640;
-      const all = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      const bytes = new Uint8Array(640 * 480 * 4);
-      for (let y = 0; y < 480; ++y) {
-        for (let x = 0; x < 640; ++x) {
-          const from = ((y * factor) * canvas.width + x * factor) * 4;
-          bytes.set(all.subarray(from, from + 4), (y * 640 + x) * 4);
-        }
-      }
+      const bytes = WebScreen.source.getContext('2d').getImageData(0, 0, 640, 480).data;
       let binary = '';
       for (let i = 0; i < bytes.length; i += 0x8000) {
         binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
