@@ -24,8 +24,6 @@ bool BrowserPresent(const uint8_t* indices, bool graphics, bool force);
 int BrowserTakeKey(char* key, int keySize, char* code, int codeSize);
 // True once for each Ctrl+Break or press of the page's break button.
 bool BrowserTakeBreak();
-// Notes a key handed to the PC, for the page's tests.
-void BrowserNoteKey(int ascii, int scan);
 
 // Sleeps until a key press (when `onKey`), a break, the next animation frame
 // (when `onFrame`) or `timeoutMs` (negative: no timeout), whichever is first.

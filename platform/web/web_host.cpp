@@ -59,7 +59,7 @@ void WebHost::Pump() {
   while ((modifiers = BrowserTakeKey(key, sizeof key, code, sizeof code)) >= 0) {
     BrowserKey press{key, code, (modifiers & 1) != 0, (modifiers & 2) != 0};
     if (auto pcKey = BrowserKeyToPc(press)) {
-      if (machine_->keys.Push(*pcKey)) BrowserNoteKey(pcKey->ascii, pcKey->scan);
+      machine_->keys.Push(*pcKey);
     }
   }
   if (BrowserTakeBreak()) machine_->interrupt = Interrupt::Break;

@@ -1,6 +1,7 @@
 // The browser side of the keyboard: key presses queue here in the order they
 // were typed until the host takes them; Ctrl+Break and the page's break
-// button post a break. The host maps each press to the PC's codes.
+// button post a break. The page's touch keys and gamepads queue the same
+// presses as the keys they stand for. The host maps each press to the PC's codes.
 mergeInto(LibraryManager.library, {
   $WebKeyboard__deps: ['$WebWake', '$WebSpeaker', '$WebScreen'],
   $WebKeyboard: {
@@ -28,6 +29,18 @@ mergeInto(LibraryManager.library, {
       return false;
     },
 
+    push: function(press) {
+      WebKeyboard.presses.push(press);
+      WebWake.wake('key');
+    },
+
+    // A key the page presses for the player (touch keys, gamepads): named as
+    // a keyboard names it, e.g. ('ArrowUp', 'ArrowUp') or (' ', 'Space').
+    pressKey: function(key, code) {
+      WebSpeaker.unlock();
+      WebKeyboard.push({key: key, code: code, ctrl: false, alt: false});
+    },
+
     onKeyDown: function(event) {
       // Sound may only start after the player has done something on the page.
       WebSpeaker.unlock();
@@ -42,24 +55,23 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (!WebKeyboard.keepsDefault(event)) event.preventDefault();
-      WebKeyboard.presses.push({
-        key: event.key, code: event.code, ctrl: event.ctrlKey, alt: event.altKey,
-      });
-      WebWake.wake('key');
+      WebKeyboard.push({key: event.key, code: event.code, ctrl: event.ctrlKey, alt: event.altKey});
     },
   },
 
   BrowserAttach__deps: ['$WebKeyboard'],
   BrowserAttach: function() {
-    window.__keyLog = [];
     window.addEventListener('keydown', WebKeyboard.onKeyDown, true);
     Module['postBreak'] = WebKeyboard.postBreak;
+    Module['pressKey'] = WebKeyboard.pressKey;
+    Module['unlockSound'] = WebSpeaker.unlock;
   },
 
   BrowserDetach__deps: ['$WebKeyboard'],
   BrowserDetach: function() {
     window.removeEventListener('keydown', WebKeyboard.onKeyDown, true);
     Module['postBreak'] = undefined;
+    Module['pressKey'] = undefined;
   },
 
   BrowserTakeKey__deps: ['$WebKeyboard'],
@@ -76,9 +88,5 @@ mergeInto(LibraryManager.library, {
     const posted = WebKeyboard.breakPosted;
     WebKeyboard.breakPosted = false;
     return posted;
-  },
-
-  BrowserNoteKey: function(ascii, scan) {
-    window.__keyLog.push({ascii: ascii, scan: scan});
   },
 });

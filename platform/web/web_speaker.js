@@ -11,25 +11,37 @@ mergeInto(LibraryManager.library, {
     hz: 0,
     offset: null,  // audio time minus program time, seconds
     lead: 0.05,    // how far ahead of the audio clock a new anchor lays tones
-    volume: 0.08,
+    wave: null,    // a square wave of amplitude 1, for the oscillators
+    // The desktop speaker's level: its square wave swings 8192 of 32768 each
+    // way, a quarter of full scale (-12 dBFS, peak and RMS alike).
+    amplitude: 0.25,
 
-    // Browsers start audio only after a user gesture: the first key press.
+    // Browsers start audio only after a user gesture: the first key press, touch
+    // or click.
     unlock: function() {
       if (!WebSpeaker.context) {
         const AudioContext = window.AudioContext || window.webkitAudioContext;
         if (!AudioContext) return;
-        WebSpeaker.context = new AudioContext();
-        WebSpeaker.output = WebSpeaker.context.createGain();
-        WebSpeaker.output.gain.value = WebSpeaker.volume;
-        WebSpeaker.output.connect(WebSpeaker.context.destination);
+        const context = new AudioContext();
+        WebSpeaker.context = context;
+        WebSpeaker.wave = WebSpeaker.squareWave(context);
+        WebSpeaker.output = context.createGain();
+        WebSpeaker.output.gain.value = WebSpeaker.amplitude;
+        WebSpeaker.output.connect(context.destination);
       }
       if (WebSpeaker.context.state === 'suspended') WebSpeaker.context.resume();
     },
 
-    // The speaker's changes in program time, for the page's tests.
-    note: function(atMs, hz) {
-      if (!window.__speakerLog) window.__speakerLog = [];
-      window.__speakerLog.push({at: atMs, hz: hz});
+    // The built-in 'square' type is scaled so that its overshoot peaks at 1,
+    // which leaves the square itself at about -1.5 dB. This one's harmonics
+    // are those of a square of amplitude 1 (4/(n pi) for odd n), unscaled;
+    // the browser drops those above the audio's Nyquist frequency.
+    squareWave: function(context) {
+      const harmonics = 1024;
+      const real = new Float32Array(harmonics);
+      const imag = new Float32Array(harmonics);
+      for (let n = 1; n < harmonics; n += 2) imag[n] = 4 / (n * Math.PI);
+      return context.createPeriodicWave(real, imag, {disableNormalization: true});
     },
 
     play: function(atMs, hz) {
@@ -49,7 +61,7 @@ mergeInto(LibraryManager.library, {
       }
       if (hz > 0) {
         const oscillator = context.createOscillator();
-        oscillator.type = 'square';
+        oscillator.setPeriodicWave(WebSpeaker.wave);
         oscillator.frequency.value = hz;
         oscillator.connect(WebSpeaker.output);
         oscillator.start(when);
@@ -62,7 +74,6 @@ mergeInto(LibraryManager.library, {
   BrowserSpeaker: function(atMs, hz) {
     if (hz === WebSpeaker.hz) return;
     WebSpeaker.hz = hz;
-    WebSpeaker.note(atMs, hz);
     WebSpeaker.play(atMs, hz);
   },
 

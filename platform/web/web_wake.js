@@ -12,7 +12,6 @@ mergeInto(LibraryManager.library, {
       if (reason === 'key' && !sleeper.onKey) return;
       if (reason === 'frame' && !sleeper.onFrame) return;
       WebWake.sleeper = null;
-      window.__waitingForKey = false;
       clearTimeout(sleeper.timer);
       sleeper.resolve();
     },
@@ -27,9 +26,6 @@ mergeInto(LibraryManager.library, {
           sleeper.timer = setTimeout(function() { WebWake.wake('time'); }, Math.ceil(timeoutMs));
         }
         WebWake.sleeper = sleeper;
-        // For the page's tests: the program sits waiting for a key, its
-        // picture shown.
-        window.__waitingForKey = Boolean(onKey) && !onFrame && timeoutMs < 0;
       });
     });
   },

@@ -1,13 +1,14 @@
-// Whole games in the browser, one to each ending, against gerippel-headless
-// playing the same keys: the first turn's picture pixel for pixel, the end
-// screens' text and colour, the speaker's tones in program time and on the
-// audio clock, a clean console.
+// Whole games in the browser, one to each ending, played with the keyboard and
+// again on a phone with taps only, against gerippel-headless playing the same
+// keys: the first turn's picture pixel for pixel, the end screens' text and
+// colour, the speaker's tones in program time and on the audio clock, a clean
+// console.
 'use strict';
 
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
 
-const {GamePage} = require('./support/game_page.js');
+const {GamePage, kPhone} = require('./support/game_page.js');
 const {usePageAndBrowser} = require('./support/fixture.js');
 const {runHeadless} = require('./support/headless_run.js');
 const {readRoute, pageKey} = require('./support/routes.js');
@@ -87,8 +88,24 @@ function tonesOf(log) {
   return tones;
 }
 
-for (const {route, endings} of kGames) {
-  test(`${route}: plays to ${endings.join(' and ')} as headless does`, async () => {
+// The keyboard on the desktop; on a phone, taps on the touch keys and on the
+// picture (Enter).
+const kPlayers = {
+  keyboard: {
+    contextOptions: undefined,
+    play: (game, names) => game.press(...names.map(pageKey)),
+  },
+  touch: {
+    contextOptions: kPhone,
+    play: (game, names) => game.tap(...names),
+  },
+};
+
+const kCases = Object.keys(kPlayers).flatMap((player) => kGames.map((game) => ({player, ...game})));
+
+for (const {player, route, endings} of kCases) {
+  const {contextOptions, play} = kPlayers[player];
+  test(`${route} by ${player}: plays to ${endings.join(' and ')} as headless does`, async () => {
     const keys = readRoute(route);
     const screens = endings.length;
     const [intro, firstTurn] = keys;
@@ -102,18 +119,18 @@ for (const {route, endings} of kGames) {
     const expected = runHeadless(script, kClock);
     assert.equal(expected.waits.length, 1 + screens);
 
-    const game = await GamePage.open(env.browser, `${env.url}?clock=${kClock}`);
-    await game.press(pageKey(intro), pageKey(firstTurn));
+    const game = await GamePage.open(env.browser, `${env.url}?clock=${kClock}`, contextOptions);
+    await play(game, [intro, firstTurn]);
     await game.settle();
     samePixels(await game.canvas(), expected.waits[0].rgba, 'after the first turn');
 
-    await game.press(...turns.map(pageKey));
+    await play(game, turns);
     for (let screen = 0; screen < screens; ++screen) {
       await game.settle();
       checkEndScreen(await game.canvas(), expected.waits[1 + screen].rgba, endings[screen]);
-      await game.press('Enter');
+      await play(game, ['enter']);
     }
-    assert.equal(await game.waitForEnd(), 0);
+    assert.equal(await game.waitForEnd(), 'Spiel beendet');
 
     const log = await game.speakerLog();
     const tones = tonesOf(log);

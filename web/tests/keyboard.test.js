@@ -1,4 +1,6 @@
-// The page's keys as the PC sees them, and the two ways to break the program.
+// The page's keys as the program's keyboard takes them (the PC codes they
+// become are browser_key's, tested with it), the page kept still, and the
+// ways to stop a game: Ctrl+Pause at once, "Abbrechen" after asking.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -9,44 +11,41 @@ const {usePageAndBrowser} = require('./support/fixture.js');
 
 const env = usePageAndBrowser();
 
+function press(key, code, {ctrl = false, alt = false} = {}) {
+  return {key, code, ctrl, alt};
+}
+
 // Pressed in this order: the first key ends the intro, the title screen's
 // line input takes the rest until Enter, so nothing moves on the field.
+// null: the page keeps the key for the browser or itself.
 const kKeys = [
-  ['ArrowUp', {ascii: 0, scan: 72}],
-  ['ArrowDown', {ascii: 0, scan: 80}],
-  ['ArrowLeft', {ascii: 0, scan: 75}],
-  ['ArrowRight', {ascii: 0, scan: 77}],
-  ['Home', {ascii: 0, scan: 71}],
-  ['End', {ascii: 0, scan: 79}],
-  ['PageUp', {ascii: 0, scan: 73}],
-  ['PageDown', {ascii: 0, scan: 81}],
-  ['Insert', {ascii: 0, scan: 82}],
-  ['Delete', {ascii: 0, scan: 83}],
-  ['F1', {ascii: 0, scan: 59}],
-  ['F10', {ascii: 0, scan: 68}],
-  ['F11', {ascii: 0, scan: 133}],
-  ['F12', {ascii: 0, scan: 134}],
-  ['a', {ascii: 97, scan: 30}],
-  ['Shift+M', {ascii: 77, scan: 50}],
-  ['7', {ascii: 55, scan: 8}],
-  [' ', {ascii: 32, scan: 57}],
-  ['ü', {ascii: 0x81, scan: 26}],
-  ['ß', {ascii: 0xE1, scan: 12}],
-  ['€', null],  // not in code page 437
+  ['ArrowUp', press('ArrowUp', 'ArrowUp')],
+  ['ArrowLeft', press('ArrowLeft', 'ArrowLeft')],
+  ['PageDown', press('PageDown', 'PageDown')],
+  ['F1', press('F1', 'F1')],
+  ['a', press('a', 'KeyA')],
+  ['Shift+M', press('M', 'KeyM')],
+  [' ', press(' ', 'Space')],
+  ['ü', press('ü', 'BracketLeft')],
+  ['€', press('€', 'KeyE')],  // the PC has no code for it; browser_key drops it
   ['Alt+x', null],
-  ['Control+a', {ascii: 1, scan: 30}],
-  ['Control+z', {ascii: 26, scan: 44}],
-  ['Tab', {ascii: 9, scan: 15}],
-  ['Backspace', {ascii: 8, scan: 14}],
-  ['Escape', {ascii: 27, scan: 1}],
-  ['Enter', {ascii: 13, scan: 28}],
+  ['Alt+Enter', null],        // full screen
+  ['Control+a', press('a', 'KeyA', {ctrl: true})],
+  ['Tab', press('Tab', 'Tab')],
+  ['Escape', press('Escape', 'Escape')],
+  ['Enter', press('Enter', 'Enter')],
 ];
 
-test('keys reach the PC with its codes, the page keeps still, Ctrl+Pause breaks', async () => {
+test('keys reach the program in order, the page keeps still, Ctrl+Pause stops the game', async () => {
   const game = await GamePage.open(env.browser, env.url);
   await game.press(...kKeys.map(([key]) => key));
   await game.settle();
-  assert.deepEqual(await game.keyLog(), kKeys.map(([, pc]) => pc).filter(Boolean));
+  // Shift, Ctrl and Alt go along on their own too; browser_key drops them.
+  const presses = (await game.presses()).filter((p) => !['Shift', 'Control', 'Alt'].includes(p.key));
+  // Alt+x reaches the program too (as Alt+x): only Alt+Enter stays the page's.
+  assert.deepEqual(presses.filter((p) => !p.alt),
+                   kKeys.map(([, taken]) => taken).filter(Boolean));
+  assert.deepEqual(presses.filter((p) => p.alt), [press('x', 'KeyX', {alt: true})]);
   assert.equal(await game.page.evaluate(() => window.scrollY), 0);
 
   // Waiting for a key sleeps: no timer, no animation frame until one comes.
@@ -55,15 +54,47 @@ test('keys reach the PC with its codes, the page keeps still, Ctrl+Pause breaks'
   assert.equal(await game.timersAsked(), timers);
 
   await game.press('Control+Pause');
-  assert.equal(await game.waitForEnd(), 255);
+  assert.equal(await game.waitForEnd(), 'Spiel abgebrochen');
+  assert.equal(await game.page.evaluate(() => document.body.dataset.state), 'stopped');
   assert.deepEqual(game.errors, []);
   await game.close();
 });
 
-test('the page\'s Abbrechen button ends the program with 255', async () => {
+test('"Abbrechen" asks first: playing on keeps the game, ending it stops it', async () => {
   const game = await GamePage.open(env.browser, env.url);
-  await game.page.click('#abbrechen');
-  assert.equal(await game.waitForEnd(), 255);
+  const page = game.page;
+  await page.click('#abbrechen');
+  assert.ok(await page.isVisible('#confirm-stop'));
+  // Keys are the question's while it is open, not the game's.
+  await page.keyboard.press('ArrowUp');
+  await page.click('#stop-no');
+  assert.ok(!(await page.isVisible('#confirm-stop')));
+  assert.deepEqual(await game.presses(), []);
+  assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+
+  await page.click('#abbrechen');
+  await page.click('#stop-yes');
+  assert.equal(await game.waitForEnd(), 'Spiel abgebrochen');
+  assert.ok(await page.isVisible('text=Noch einmal spielen'));
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('the help is one click away and fits a 1280x800 window', async () => {
+  const game = await GamePage.open(env.browser, env.url, {viewport: {width: 1280, height: 800}});
+  const page = game.page;
+  const button = page.getByRole('button', {name: 'Hilfe / Help'});
+  assert.ok(await button.isVisible());
+  await button.click();
+  const help = page.getByRole('dialog', {name: 'Hilfe / Help'});
+  assert.ok(await help.isVisible());
+  const box = await help.boundingBox();
+  assert.ok(box.y >= 0 && box.y + box.height <= 800, `the help fits: ${JSON.stringify(box)}`);
+  assert.equal(await help.evaluate((d) => d.scrollHeight <= d.clientHeight), true,
+               'the help needs no scrolling');
+  await page.keyboard.press('Escape');
+  assert.ok(!(await help.isVisible()));
+  assert.deepEqual(await game.presses(), []);
   assert.deepEqual(game.errors, []);
   await game.close();
 });

@@ -26,4 +26,4 @@ function usePageAndBrowser() {
   return context;
 }
 
-module.exports = {usePageAndBrowser};
+module.exports = {usePageAndBrowser, kPageDir};

@@ -1,6 +1,17 @@
-// The game's page in Chromium, driven as a player would: keys pressed, the
-// canvas read back, the page's console watched for errors.
+// The game's page in Chromium, driven as a player would: keys pressed or the
+// touch keys tapped, the canvas read back, the page's console watched for errors.
 'use strict';
+
+const {installProbe, waitingForKey} = require('./page_probe.js');
+
+// The touch keys and the picture, by the key names of the routes.
+const kTouchTargets = {
+  up: '#key-up', down: '#key-down', left: '#key-left', right: '#key-right',
+  space: '#key-space', enter: '#screen',
+};
+
+// A phone held upright, as Chromium emulates one.
+const kPhone = {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true};
 
 // Keys a US keyboard does not have; sent as the key events a German one makes.
 const kForeignKeys = {
@@ -35,13 +46,21 @@ function watchAudioAndTimers() {
 }
 
 class GamePage {
-  static async open(browser, url) {
-    const page = await browser.newPage({viewport: {width: 1024, height: 800}});
+  // contextOptions: Playwright's, e.g. kPhone; a desktop window without them.
+  static async open(browser, url, contextOptions = {viewport: {width: 1024, height: 800}}) {
+    const context = await browser.newContext(contextOptions);
+    const page = await context.newPage();
     const game = new GamePage(page);
     await page.addInitScript(watchAudioAndTimers);
     await page.goto(url);
-    await page.waitForFunction(() => document.body.dataset.state === 'running');
+    await game.started();
     return game;
+  }
+
+  // After the page was (re)loaded: waits for the program and watches it.
+  async started() {
+    await this.page.waitForFunction(() => document.body.dataset.state === 'running');
+    await this.page.evaluate(installProbe);
   }
 
   constructor(page) {
@@ -68,28 +87,37 @@ class GamePage {
     }
   }
 
-  // The PC keys the program has been handed, as {ascii, scan}.
-  keyLog() {
-    return this.page.evaluate(() => window.__keyLog);
+  // Taps the touch keys and the picture, by the routes' key names.
+  async tap(...names) {
+    for (const name of names) {
+      const target = kTouchTargets[name];
+      if (!target) throw new Error(`route key ${name} has no touch key`);
+      await this.page.tap(target);
+    }
+  }
+
+  // The key presses handed to the PC's keyboard, as {key, code, ctrl, alt}.
+  presses() {
+    return this.page.evaluate(() => window.__presses);
   }
 
   // Waits until the program has taken every key pressed so far and sits
-  // waiting for the next one, its picture on the canvas. (A key press wakes
-  // a program waiting for keys at once, so the flag is never stale.)
+  // waiting for the next one, its picture on the canvas.
   async settle() {
-    await this.page.waitForFunction(() => window.__waitingForKey === true);
+    await this.page.waitForFunction(waitingForKey);
   }
 
+  // What the page says when the program has ended.
   async waitForEnd() {
-    await this.page.waitForFunction(() => document.body.dataset.state === 'ended');
-    return Number(await this.page.textContent('#exit-code'));
+    await this.page.waitForFunction(() => ['ended', 'stopped'].includes(document.body.dataset.state));
+    return this.page.textContent('#ended-message');
   }
 
-  // The canvas as RGBA bytes, 640x480.
+  // The picture as RGBA bytes, 640x480, as the program drew it (how the page
+  // shows it at its size is scaling.test.js's).
   async canvas() {
     const base64 = await this.page.evaluate(() => {
-      const canvas = document.getElementById('screen');
-      const bytes = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+      const bytes = WebScreen.source.getContext('2d').getImageData(0, 0, 640, 480).data;
       let binary = '';
       for (let i = 0; i < bytes.length; i += 0x8000) {
         binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
@@ -109,12 +137,12 @@ class GamePage {
   }
 
   speakerLog() {
-    return this.page.evaluate(() => window.__speakerLog || []);
+    return this.page.evaluate(() => window.__speakerLog);
   }
 
   close() {
-    return this.page.close();
+    return this.page.context().close();
   }
 }
 
-module.exports = {GamePage};
+module.exports = {GamePage, kPhone};

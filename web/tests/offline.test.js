@@ -1,0 +1,116 @@
+// The installable page: Chromium reads its manifest and finds it installable,
+// the icons load, the service worker keeps the page so that it loads and plays
+// with the network cut, and a new build's files replace the old ones.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {test} = require('node:test');
+
+const {GamePage} = require('./support/game_page.js');
+const {usePageAndBrowser, kPageDir} = require('./support/fixture.js');
+const {serveFolder} = require('./support/static_server.js');
+const {readRoute, pageKey} = require('./support/routes.js');
+
+const env = usePageAndBrowser();
+
+// Waits until the service worker controls the page.
+function controlled(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (navigator.serviceWorker.controller) return;
+    await new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true});
+    });
+  });
+}
+
+test('Chromium finds the page installable: manifest, icons, service worker', async () => {
+  const game = await GamePage.open(env.browser, env.url);
+  const page = game.page;
+  await controlled(page);
+  const cdp = await page.context().newCDPSession(page);
+  const {errors, data} = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(errors, []);
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.name, 'Das Gerippel');
+  assert.equal(manifest.lang, 'de');
+  assert.equal(manifest.background_color, '#000000');
+  assert.ok(['standalone', 'fullscreen'].includes(manifest.display));
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  // Playwright's contexts are throwaway profiles, which Chromium never installs into.
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+
+  const icons = [...manifest.icons, {src: 'favicon.png', sizes: '32x32'}];
+  for (const icon of icons) {
+    const size = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    }, icon.src);
+    assert.equal(size, icon.sizes, icon.src);
+  }
+  assert.equal(await page.getAttribute('link[rel=icon]', 'href'), 'favicon.png');
+  assert.ok((await page.getAttribute('meta[name=description]', 'content')).length > 20);
+  assert.equal(await page.getAttribute('meta[name=theme-color]', 'content'), '#000000');
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('once visited, the page loads and plays a game with the network cut', async () => {
+  const game = await GamePage.open(env.browser, env.url);
+  await controlled(game.page);
+  await game.page.context().setOffline(true);
+  await game.page.reload();
+  await game.started();
+  await game.press(...readRoute('fallen-down.keys').map(pageKey));
+  assert.equal(await game.waitForEnd(), 'Spiel beendet');
+  // The load has gone to the network for nothing (only the worker's own check may).
+  assert.deepEqual(game.errors.filter((e) => !/service-worker\.js/.test(e)), []);
+  await game.close();
+});
+
+test('a new build replaces the page\'s files and its store', async () => {
+  // A copy of the build, so it can be built anew: a changed page and the
+  // build's step that versions the worker.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gerippel-page-'));
+  fs.cpSync(kPageDir, dir, {recursive: true});
+  const server = await serveFolder(dir);
+  try {
+    const game = await GamePage.open(env.browser, server.url);
+    const page = game.page;
+    await controlled(page);
+    assert.equal(await page.textContent('h1'), 'Das Gerippel');
+
+    const index = path.join(dir, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Das Gerippel</h1>',
+                                                                 '<h1>Das Gerippel, neu</h1>'));
+    const worker = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');
+    const files = JSON.parse(`[${/kFiles = \[(.*)\];/.exec(worker)[1].replace(/'/g, '"')}]`);
+    execFileSync('cmake', [`-DPAGE_DIR=${dir}`, `-DFILES=${files.slice(1).join(',')}`,
+                           `-DTEMPLATE=${path.join(__dirname, '..', 'service_worker.js.in')}`,
+                           '-P', path.join(__dirname, '..', 'stamp_worker.cmake')]);
+    assert.notEqual(fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8'), worker);
+
+    // The load after the build finds the new worker, which takes over and
+    // keeps only its own store; the next load is the new page.
+    const store = /const kStore = '(.*)';/.exec(fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8'))[1];
+    await page.reload();
+    for (let tries = 0; (await page.evaluate(() => caches.keys())).join() !== store; ++tries) {
+      assert.ok(tries < 200, 'the new worker takes over within 10 s');
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    await page.reload();
+    await game.started();
+    assert.equal(await page.textContent('h1'), 'Das Gerippel, neu');
+    assert.deepEqual(game.errors, []);
+    await game.close();
+  } finally {
+    await server.close();
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+});
