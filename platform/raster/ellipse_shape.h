@@ -10,7 +10,7 @@
 // with both 0 the centre pixel alone.
 #pragma once
 
-#include <cstdint>
+#include <vector>
 
 namespace pc::raster {
 
@@ -25,9 +25,6 @@ class EllipseShape {
   // The disc covers dx = -HalfWidth(dy) .. HalfWidth(dy) on row dy; -1 for a
   // row past the top or bottom.
   int HalfWidth(int dy) const;
-  // The same, found from `guess` (the half width of a row next to it) when
-  // that is close: a few steps instead of a square root.
-  int HalfWidthNear(int dy, int guess) const;
   // The outline covers dx = OutlineStart(dy) .. HalfWidth(dy) on row dy and
   // the same run mirrored to the left. Only for rows with |dy| <= y radius.
   int OutlineStart(int dy) const;
@@ -35,9 +32,7 @@ class EllipseShape {
  private:
   int a_;
   int b_;
-  // (2a + 1)^2 and (2b + 1)^2: with 65535 the edge test needs 68 bits.
-  unsigned __int128 widthSquared_;
-  unsigned __int128 heightSquared_;
+  std::vector<int> halfWidths_;  // by |dy|, 0 .. b
 };
 
 }  // namespace pc::raster
