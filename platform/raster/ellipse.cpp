@@ -40,15 +40,51 @@ void DrawOutline(Screen& screen, const EllipseShape& shape, int cx, int cy,
   }
 }
 
-// Fills the disc's pixels within the arc.
+// The first x in (from, to] where `test` differs from test(from), or to + 1.
+// `test` must change at most once along the run.
+template <class Test>
+int FirstChange(int from, int to, const Test& test) {
+  const bool first = test(from);
+  if (test(to) == first) return to + 1;
+  while (to - from > 1) {
+    const int middle = from + (to - from) / 2;
+    (test(middle) == first ? from : to) = middle;
+  }
+  return to;
+}
+
+// Fills the disc's pixels within the arc, row by row. Along a row off the
+// centre row the angle turns one way only, so the arc's start and end each
+// cut the row at most once: at most three runs, each wholly in or out.
 void FillInside(Screen& screen, const EllipseShape& shape, int cx, int cy, const ArcAngles& arc,
                 const FillStyle& fill) {
   const auto [top, bottom] = VisibleRows(shape, cx, cy);
   for (int y = top; y <= bottom; ++y) {
-    const int dy = y - cy;
-    const int hi = shape.HalfWidth(dy);
-    for (int x = std::max(cx - hi, 0); x <= std::min(cx + hi, kScreenWidth - 1); ++x) {
-      if (arc.ContainsPixel(x - cx, -dy)) FillPixel(screen, x, y, fill);
+    const int dyUp = cy - y;
+    const int hi = shape.HalfWidth(dyUp);
+    const int left = std::max(cx - hi, 0);
+    const int right = std::min(cx + hi, kScreenWidth - 1);
+    if (left > right) continue;
+    if (arc.full) {
+      FillSpan(screen, y, left, right, fill);
+      continue;
+    }
+    const auto angle = [&](int x) { return PixelAngle(x - cx, dyUp); };
+    int cuts[2];
+    if (dyUp == 0) {
+      // Left of the centre the angle is 180, right of it 0.
+      cuts[0] = std::clamp(cx, left, right + 1);
+      cuts[1] = std::clamp(cx + 1, left, right + 1);
+    } else {
+      cuts[0] = FirstChange(left, right, [&](int x) { return angle(x) < arc.start; });
+      cuts[1] = FirstChange(left, right, [&](int x) { return angle(x) <= arc.end; });
+      if (cuts[0] > cuts[1]) std::swap(cuts[0], cuts[1]);
+    }
+    const int bounds[4] = {left, cuts[0], cuts[1], right + 1};
+    for (int i = 0; i < 3; ++i) {
+      if (bounds[i] < bounds[i + 1] && arc.ContainsPixel(bounds[i] - cx, dyUp)) {
+        FillSpan(screen, y, bounds[i], bounds[i + 1] - 1, fill);
+      }
     }
   }
 }

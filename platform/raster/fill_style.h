@@ -19,15 +19,11 @@ struct FillStyle {
 // The fill that graphics starts with: all bits set, white.
 inline constexpr FillStyle kSolidWhite = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 15};
 
-// Fills pixel (x, y), which must lie on the screen: a set pattern bit gives
-// the fill colour, a clear one the background colour 0.
-inline void FillPixel(Screen& screen, int x, int y, const FillStyle& fill) {
-  screen.Set(x, y, (fill.pattern[y & 7] & (0x80 >> (x & 7))) ? fill.color : 0);
-}
-
-// Fills columns x1 to x2 of row y, all on the screen; none when x1 > x2.
+// Fills columns x1 to x2 of row y, all on the screen: set pattern bits take
+// the fill colour, clear bits the background colour 0.
 inline void FillSpan(Screen& screen, int y, int x1, int x2, const FillStyle& fill) {
-  for (int x = x1; x <= x2; ++x) FillPixel(screen, x, y, fill);
+  const uint8_t bits = fill.pattern[y & 7];
+  for (int x = x1; x <= x2; ++x) screen.Set(x, y, (bits & (0x80 >> (x & 7))) ? fill.color : 0);
 }
 
 }  // namespace pc::raster
