@@ -1,34 +1,31 @@
 #include "platform/raster/ellipse_shape.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <cstdlib>
 
 namespace pc::raster {
 
-EllipseShape::EllipseShape(int xRadius, int yRadius) : a_(xRadius), b_(yRadius) {
+bool EllipseShape::Inside(int64_t x, int64_t y) const {
   // The disc's test multiplied out into integers:
   // (2x)^2 (2b+1)^2 + (2y)^2 (2a+1)^2 < (2a+1)^2 (2b+1)^2. With radii up to
   // 65535 that needs 68 bits.
   using Wide = unsigned __int128;
-  const Wide width = 2 * Wide(xRadius) + 1;
-  const Wide height = 2 * Wide(yRadius) + 1;
-  const auto inside = [&](Wide x, Wide y) {
-    return 4 * x * x * height * height + 4 * y * y * width * width < width * width * height * height;
-  };
-  // From the centre row outwards, each row's edge a few steps in from the
-  // row before's. The centre column is inside on every row up to b.
-  halfWidths_.reserve(static_cast<size_t>(yRadius) + 1);
-  int x = xRadius;
-  for (int y = 0; y <= yRadius; ++y) {
-    while (!inside(x, y)) --x;
-    halfWidths_.push_back(x);
-  }
+  const Wide width = 2 * Wide(a_) + 1;
+  const Wide height = 2 * Wide(b_) + 1;
+  return 4 * Wide(x) * x * height * height + 4 * Wide(y) * y * width * width < width * width * height * height;
 }
 
 int EllipseShape::HalfWidth(int dy) const {
-  const int64_t row = std::abs(int64_t{dy});
-  return row > b_ ? -1 : halfWidths_[static_cast<size_t>(row)];
+  const int64_t y = std::abs(int64_t{dy});
+  if (y > b_) return -1;
+  // The edge from the ellipse's equation in floating point, then exact steps
+  // to the last pixel inside. The centre column is inside on every row.
+  const double up = static_cast<double>(y) / (b_ + 0.5);
+  int64_t x = std::clamp<int64_t>(std::lround((a_ + 0.5) * std::sqrt(1 - up * up)), 0, a_);
+  while (!Inside(x, y)) --x;
+  while (x < a_ && Inside(x + 1, y)) ++x;
+  return static_cast<int>(x);
 }
 
 int EllipseShape::OutlineStart(int dy) const {

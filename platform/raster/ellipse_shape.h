@@ -10,14 +10,14 @@
 // with both 0 the centre pixel alone.
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 namespace pc::raster {
 
 class EllipseShape {
  public:
   // Radii 0 to 65535.
-  EllipseShape(int xRadius, int yRadius);
+  EllipseShape(int xRadius, int yRadius) : a_(xRadius), b_(yRadius) {}
 
   int XRadius() const { return a_; }
   int YRadius() const { return b_; }
@@ -30,9 +30,11 @@ class EllipseShape {
   int OutlineStart(int dy) const;
 
  private:
+  // True for the pixel (x, y), both 0 or more, inside the disc.
+  bool Inside(int64_t x, int64_t y) const;
+
   int a_;
   int b_;
-  std::vector<int> halfWidths_;  // by |dy|, 0 .. b
 };
 
 }  // namespace pc::raster
