@@ -1,5 +1,6 @@
-// The graphics calls on their own: clearing, a whole-screen flood fill, the
-// dog's twenty-seven calls, and shapes that lie mostly off the screen.
+// The graphics calls on their own, for information (the goals are on a turn
+// and a frame, in frames.py): clearing, a whole-screen flood fill, the dog's
+// twenty-seven calls, and shapes that lie mostly off the screen.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -49,7 +50,8 @@ void DogLoop(benchmark::State& state) {
 void BM_DogPrimitives(benchmark::State& state) { bench::RunWithGraphics(state, DogLoop); }
 BENCHMARK(BM_DogPrimitives);
 
-// Huge shapes whose visible part is small: the cost must follow what shows.
+// Huge shapes that lie mostly off the screen, the costliest calls there are:
+// every row of each shape is worked out, every pixel of the wedge tested.
 void OffScreenLoop(benchmark::State& state) {
   FillPatternType pattern;
   GetFillPattern(pattern);

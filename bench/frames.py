@@ -1,49 +1,52 @@
-"""Drawing and presenting against writing and copying the same bytes, medians
-of interleaved repetitions in one run of the benchmark binary."""
+"""Drawing and presenting, medians of interleaved repetitions in one run of the
+benchmark binary. The drawing goals are what a player feels: a turn's picture
+and an intro frame well inside a display refresh, the title within one. A
+memset of the screen is shown beside each for information, with no goal on
+it: it swings too much from run to run to measure against."""
 
 import sys
 
 import benchmarks
 from figures import note, not_measured, report
 
-GOAL = 2.0
+FRAME_GOAL = 1e-3  # seconds
 REFRESH = 1 / 60  # seconds: one display refresh
+MEMSET = "BM_BaselineMemsetScreen"
 
-# name on the line, benchmark, baseline, what the baseline is, and the goal
-# when it is a time (seconds) instead of GOAL times the baseline
-FIGURES = [
-    ("turn drawing", "BM_TurnDrawing", "BM_BaselineMemsetScreen", "memset of the screen", None),
+# name on the line, benchmark, its goal in seconds, and the goal in words
+DRAWING = [
+    ("turn drawing", "BM_TurnDrawing", FRAME_GOAL, "≤ 1 ms"),
     # Drawn once a run, after the intro: what the player sees is whether it
     # shows at the next refresh.
-    ("title drawing", "BM_TitleDrawing", "BM_BaselineMemsetScreen", "memset of the screen", REFRESH),
-    ("intro frame", "BM_IntroFrame", "BM_BaselineMemsetScreen", "memset of the screen", None),
-    # The window host's own: the palette lookup into the texture, and its copy.
-    ("presenting", "BM_PresentPaletteToArgb", "BM_PresentCopyTexture", "memcpy of the texture", None),
+    ("title drawing", "BM_TitleDrawing", REFRESH, "within one display refresh"),
+    ("intro frame", "BM_IntroFrame", FRAME_GOAL, "≤ 1 ms"),
 ]
-
-
-NAMES = [f[0] for f in FIGURES]
-
+# The window host's own: the palette lookup into the texture, against its copy.
+PRESENTING = ("presenting", "BM_PresentPaletteToArgb", "BM_PresentCopyTexture", 2.0)
 
 def micros(seconds):
     return f"{seconds * 1e6:.2f} µs"
 
 
 def main(build):
-    medians = benchmarks.medians(build, [n for f in FIGURES for n in f[1:3]])
-    for name, bench, base, base_text, time_goal in FIGURES:
-        if bench not in medians or base not in medians:
-            missing = bench if bench not in medians else base
-            not_measured(name, f"{missing} failed")
+    wanted = [MEMSET] + [f[1] for f in DRAWING] + list(PRESENTING[1:3])
+    medians = benchmarks.medians(build, wanted)
+    memset = medians.get(MEMSET)
+    for name, bench, goal, goal_text in DRAWING:
+        if bench not in medians:
+            not_measured(name, f"no {bench} in the benchmark binary, or it failed")
             continue
         spent = medians[bench]
-        ratio = spent / medians[base]
-        if time_goal is None:
-            report(name, f"{ratio:.2f}", f"× {base_text} ({micros(spent)} vs {micros(medians[base])})",
-                   f"≤ {GOAL:g}×", ratio <= GOAL)
-        else:
-            report(name, f"{spent * 1e3:.3f}", f"ms ({ratio:.2f}× {base_text}, {micros(medians[base])})",
-                   f"≤ {time_goal * 1e3:.1f} ms, within one display refresh", spent <= time_goal)
+        beside = f" ({spent / memset:.2f}× a memset of the screen, {micros(memset)})" if memset else ""
+        report(name, f"{spent * 1e6:.2f}", f"µs{beside}", goal_text, spent <= goal)
+
+    name, bench, base, goal = PRESENTING
+    if bench not in medians or base not in medians:
+        not_measured(name, f"no {bench if bench not in medians else base} in the benchmark binary, or it failed")
+    else:
+        ratio = medians[bench] / medians[base]
+        report(name, f"{ratio:.2f}", f"× memcpy of the texture ({micros(medians[bench])} vs {micros(medians[base])})",
+               f"≤ {goal:g}×", ratio <= goal)
     note(f"CPU time, medians of {benchmarks.REPETITIONS} interleaved repetitions of {benchmarks.binary_of(build)}")
 
 

@@ -36,22 +36,8 @@ bool ArcAngles::Contains(double angle) const {
   return angle >= start || angle <= end;
 }
 
-ArcAngles::Cover ArcAngles::QuadrantCover(int q) const {
-  if (full) return Cover::kAll;
-  const int low = 90 * q;
-  const auto inside = [&](int angle) { return angle > low && angle < low + 90; };
-  if (inside(start) || inside(end)) return Cover::kPart;
-  return Contains(low + 45) ? Cover::kAll : Cover::kNone;
-}
-
-bool ArcAngles::ContainsPixel(int64_t dx, int64_t dyUp) const {
-  if (full || (dx == 0 && dyUp == 0)) return true;
-  if (dyUp == 0) return Contains(dx > 0 ? 0 : 180);
-  if (dx == 0) return Contains(dyUp > 0 ? 90 : 270);
-  const int q = dyUp > 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3);
-  const Cover cover = QuadrantCover(q);
-  if (cover != Cover::kPart) return cover == Cover::kAll;
-  return Contains(PixelAngle(dx, dyUp));
+bool ArcAngles::ContainsPixel(int dx, int dyUp) const {
+  return full || (dx == 0 && dyUp == 0) || Contains(PixelAngle(dx, dyUp));
 }
 
 double PixelAngle(int64_t dx, int64_t dyUp) {

@@ -20,8 +20,6 @@
 namespace pc::raster {
 
 struct ArcAngles {
-  enum class Cover { kNone, kAll, kPart };
-
   bool full = true;
   int start = 0;  // 0..359
   int end = 0;    // 0..359
@@ -29,13 +27,9 @@ struct ArcAngles {
   static ArcAngles FromDegrees(int startAngle, int endAngle);
   // True for an angle (0 <= angle < 360) that lies within the arc.
   bool Contains(double angle) const;
-  // How much of the open quadrant q (0: between 0 and 90 degrees, 1: 90 to
-  // 180, ...) the arc covers. Most arcs begin and end on the axes, and then
-  // no pixel's angle needs working out.
-  Cover QuadrantCover(int q) const;
   // True for the pixel (dx, dyUp) from the centre when its angle lies within
   // the arc; the centre itself lies within every arc.
-  bool ContainsPixel(int64_t dx, int64_t dyUp) const;
+  bool ContainsPixel(int dx, int dyUp) const;
 };
 
 // The angle of the pixel (dx, dyUp) as seen from the centre, in degrees

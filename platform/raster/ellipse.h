@@ -1,8 +1,7 @@
 // Ellipse outlines, arcs and pie slices (sectors), clipped to the screen.
 //
 // Shapes follow EllipseShape, arcs ArcAngles. Radii may be anything up to
-// 65535 and the centre anywhere in the 16-bit range: only the rows on the
-// screen are worked out, so a huge ellipse far off the screen costs little.
+// 65535 and the centre anywhere in the 16-bit range.
 #pragma once
 
 #include <cstdint>

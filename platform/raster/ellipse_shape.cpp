@@ -6,61 +6,32 @@
 
 namespace pc::raster {
 
-EllipseShape::EllipseShape(int xRadius, int yRadius)
-    : a_(xRadius),
-      b_(yRadius),
-      widthSquared_(static_cast<unsigned __int128>(2 * int64_t{xRadius} + 1) * (2 * int64_t{xRadius} + 1)),
-      heightSquared_(static_cast<unsigned __int128>(2 * int64_t{yRadius} + 1) * (2 * int64_t{yRadius} + 1)) {}
-
-namespace {
-
-// The largest x in 0..a with (2x)^2 (2b+1)^2 < (2a+1)^2 ((2b+1)^2 - (2y)^2),
-// the disc's test multiplied out into integers; x = 0 always passes. Wide is
-// 64 bits where the radii allow it, 128 where they need it. `guess` (or -1)
-// is where to start looking.
-template <class Wide>
-int64_t LargestInside(Wide widthSquared, Wide heightSquared, int64_t a, int64_t y, int64_t guess) {
-  const Wide limit = widthSquared * (heightSquared - static_cast<Wide>(4 * y * y));
-  const auto inside = [&](int64_t x) { return static_cast<Wide>(4 * x * x) * heightSquared < limit; };
-  // Neighbouring rows of a small shape differ by a pixel or two: a few
-  // steps down from the guess find the answer.
-  constexpr int kShortWalk = 4;
-  if (guess >= 0) {
-    for (int64_t x = std::min<int64_t>(guess, a); x >= 0 && x >= guess - kShortWalk; --x) {
-      if (!inside(x)) continue;
-      if (x == a || !inside(x + 1)) return x;
-      break;  // the answer lies above the guess
-    }
-  }
-  // A floating-point estimate, then exact steps to the right pixel.
-  const double estimate =
-      std::sqrt(static_cast<double>(limit) / (4.0 * static_cast<double>(heightSquared)));
-  int64_t x = std::clamp<int64_t>(static_cast<int64_t>(estimate), 0, a);
-  while (x > 0 && !inside(x)) --x;
-  while (x < a && inside(x + 1)) ++x;
-  return x;
+bool EllipseShape::Inside(int64_t x, int64_t y) const {
+  // The disc's test multiplied out into integers:
+  // (2x)^2 (2b+1)^2 + (2y)^2 (2a+1)^2 < (2a+1)^2 (2b+1)^2. With radii up to
+  // 65535 that needs 68 bits.
+  using Wide = unsigned __int128;
+  const Wide width = 2 * Wide(a_) + 1;
+  const Wide height = 2 * Wide(b_) + 1;
+  return 4 * Wide(x) * x * height * height + 4 * Wide(y) * y * width * width < width * width * height * height;
 }
 
-}  // namespace
-
-int EllipseShape::HalfWidth(int dy) const { return HalfWidthNear(dy, -1); }
-
-int EllipseShape::HalfWidthNear(int dy, int guess) const {
+int EllipseShape::HalfWidth(int dy) const {
   const int64_t y = std::abs(int64_t{dy});
   if (y > b_) return -1;
-  // Both squares below 2^31: their product fits 64 bits.
-  if (widthSquared_ < (1u << 31) && heightSquared_ < (1u << 31)) {
-    return static_cast<int>(LargestInside(static_cast<uint64_t>(widthSquared_),
-                                          static_cast<uint64_t>(heightSquared_), a_, y, guess));
-  }
-  return static_cast<int>(LargestInside(widthSquared_, heightSquared_, a_, y, guess));
+  // The edge from the ellipse's equation in floating point, then exact steps
+  // to the last pixel inside. The centre column is inside on every row.
+  const double up = static_cast<double>(y) / (b_ + 0.5);
+  int64_t x = std::clamp<int64_t>(std::lround((a_ + 0.5) * std::sqrt(1 - up * up)), 0, a_);
+  while (!Inside(x, y)) --x;
+  while (x < a_ && Inside(x + 1, y)) ++x;
+  return static_cast<int>(x);
 }
 
 int EllipseShape::OutlineStart(int dy) const {
   // Pixels of this row beyond the next row's reach (away from the centre)
   // have an outside neighbour there; the last pixel always has one beside it.
-  const int next = std::abs(dy) + 1;
-  return std::min(HalfWidth(next) + 1, HalfWidth(dy));
+  return std::min(HalfWidth(std::abs(dy) + 1) + 1, HalfWidth(dy));
 }
 
 }  // namespace pc::raster

@@ -17,7 +17,7 @@ namespace pc::raster {
 class EllipseShape {
  public:
   // Radii 0 to 65535.
-  EllipseShape(int xRadius, int yRadius);
+  EllipseShape(int xRadius, int yRadius) : a_(xRadius), b_(yRadius) {}
 
   int XRadius() const { return a_; }
   int YRadius() const { return b_; }
@@ -25,19 +25,16 @@ class EllipseShape {
   // The disc covers dx = -HalfWidth(dy) .. HalfWidth(dy) on row dy; -1 for a
   // row past the top or bottom.
   int HalfWidth(int dy) const;
-  // The same, found from `guess` (the half width of a row next to it) when
-  // that is close: a few steps instead of a square root.
-  int HalfWidthNear(int dy, int guess) const;
   // The outline covers dx = OutlineStart(dy) .. HalfWidth(dy) on row dy and
   // the same run mirrored to the left. Only for rows with |dy| <= y radius.
   int OutlineStart(int dy) const;
 
  private:
+  // True for the pixel (x, y), both 0 or more, inside the disc.
+  bool Inside(int64_t x, int64_t y) const;
+
   int a_;
   int b_;
-  // (2a + 1)^2 and (2b + 1)^2: with 65535 the edge test needs 68 bits.
-  unsigned __int128 widthSquared_;
-  unsigned __int128 heightSquared_;
 };
 
 }  // namespace pc::raster

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/raster/pixel_run.h"
 #include "platform/raster/screen.h"
 
 namespace pc::raster {
@@ -20,19 +19,11 @@ struct FillStyle {
 // The fill that graphics starts with: all bits set, white.
 inline constexpr FillStyle kSolidWhite = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 15};
 
-// Columns x1 to x2 of a row whose pattern byte has both set and clear bits.
-void FillPatternSpan(uint8_t* row, int x1, int x2, uint8_t bits, uint8_t color);
-
-// Fills columns x1 to x2 of row y, which must lie on the screen with x1 <= x2:
-// set pattern bits take the fill colour, clear bits the background colour 0.
+// Fills columns x1 to x2 of row y, all on the screen: set pattern bits take
+// the fill colour, clear bits the background colour 0.
 inline void FillSpan(Screen& screen, int y, int x1, int x2, const FillStyle& fill) {
   const uint8_t bits = fill.pattern[y & 7];
-  // Solid and empty rows are the common case: the game fills only solidly.
-  if (bits == 0xFF || bits == 0x00) {
-    SetPixelRun(screen.Row(y), x1, x2, bits ? fill.color : 0);
-  } else {
-    FillPatternSpan(screen.Row(y), x1, x2, bits, fill.color);
-  }
+  for (int x = x1; x <= x2; ++x) screen.Set(x, y, (bits & (0x80 >> (x & 7))) ? fill.color : 0);
 }
 
 }  // namespace pc::raster

@@ -1,7 +1,6 @@
 // The 640x480 screen of colour indices that everything draws into.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,8 +9,6 @@ namespace pc {
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
-// It keeps track of the rows written since the last clear: a picture that
-// covers part of the screen is cleared again at the cost of that part.
 class Screen {
  public:
   Screen() { Clear(0); }
@@ -21,46 +18,20 @@ class Screen {
   }
   // Unchecked access: callers clip first.
   uint8_t At(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
-  void Set(int x, int y, uint8_t color) {
-    Touch(y);
-    pixels_[y * kScreenWidth + x] = color;
-  }
+  void Set(int x, int y, uint8_t color) { pixels_[y * kScreenWidth + x] = color; }
   // Sets the pixel if it lies on the screen; anything off the screen is dropped.
   void Plot(int x, int y, uint8_t color) {
     if (Contains(x, y)) Set(x, y, color);
   }
-  uint8_t* Row(int y) {
-    Touch(y);
-    return &pixels_[y * kScreenWidth];
-  }
+  uint8_t* Row(int y) { return &pixels_[y * kScreenWidth]; }
   const uint8_t* Row(int y) const { return &pixels_[y * kScreenWidth]; }
   const uint8_t* Data() const { return pixels_.data(); }
-  // Every pixel `color`. Rows untouched since a clear to the same colour
-  // hold it already.
-  void Clear(uint8_t color) {
-    if (color != clearColor_) {
-      pixels_.fill(color);
-    } else if (touchedTop_ <= touchedBottom_) {
-      std::fill(Row(touchedTop_), Row(touchedBottom_) + kScreenWidth, color);
-    }
-    clearColor_ = color;
-    touchedTop_ = kScreenHeight;
-    touchedBottom_ = -1;
-  }
+  void Clear(uint8_t color) { pixels_.fill(color); }
 
   bool operator==(const Screen& other) const { return pixels_ == other.pixels_; }
 
  private:
-  // Row y may hold other pixels than the last clear's colour from now on.
-  void Touch(int y) {
-    touchedTop_ = std::min(touchedTop_, y);
-    touchedBottom_ = std::max(touchedBottom_, y);
-  }
-
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_;
-  int clearColor_ = -1;  // none yet: the first clear sets every row
-  int touchedTop_ = 0;
-  int touchedBottom_ = kScreenHeight - 1;
 };
 
 // The standard EGA/VGA default palette as 0xRRGGBB.
