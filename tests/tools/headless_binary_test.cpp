@@ -145,7 +145,7 @@ TEST_F(HeadlessBinary, RefusesBadArgumentsBeforeAnythingIsWritten) {
   const std::pair<std::string, std::string> cases[] = {
       {"--keys 'enter entr'", "--keys, line 1, column 7: unknown key name \"entr\""},
       {"--keys enter --clock 7", "bad --clock"},
-      {"--keys enter --fast", "unknown option --fast"},
+      {"--keys enter --fast", "unknown option \"--fast\""},
       {"--keys-file " + Quoted(dir_ / "missing.keys"), "cannot read"},
   };
   for (const auto& [args, message] : cases) {

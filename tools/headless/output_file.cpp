@@ -1,21 +1,79 @@
 #include "tools/headless/output_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/headless/quoted.h"
 
 namespace cli {
+namespace {
 
-OutputFile::~OutputFile() {
-  if (file_ && !isStdout_) std::fclose(file_);
-}
+namespace fs = std::filesystem;
+
+// Temporary names are unique in this process; another process's have its
+// own number in them.
+int temporaryCount = 0;
+
+}  // namespace
 
 bool OutputFile::Open(const std::string& path) {
+  Discard();
   path_ = path;
   error_.clear();
   isStdout_ = path == "-";
-  file_ = isStdout_ ? stdout : std::fopen(path.c_str(), "wb");
-  if (!file_) Fail(errno);
-  return file_ != nullptr;
+  if (isStdout_) {
+    file_ = stdout;
+    return true;
+  }
+  struct stat info;
+  bool exists = stat(path.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) Fail(errno);
+    return file_ != nullptr;
+  }
+  // A file the user may not write is not replaced either.
+  if (exists && access(path.c_str(), W_OK) != 0) {
+    Fail(errno);
+    return false;
+  }
+  std::error_code error;
+  target_ = exists ? fs::canonical(path, error).string() : path;
+  if (error) {
+    Fail(error.value());
+    return false;
+  }
+  return OpenTemporary();
+}
+
+bool OutputFile::OpenTemporary() {
+  fs::path target(target_);
+  for (int attempt = 0;; ++attempt) {
+    // Cut short so that the name stays within the longest a folder allows.
+    std::string name = "." + target.filename().string().substr(0, 200) + ".part-" + std::to_string(getpid()) +
+                       "-" + std::to_string(++temporaryCount);
+    temporary_ = (target.parent_path() / name).string();
+    int fd = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      file_ = fdopen(fd, "wb");
+      if (file_) return true;
+      int errorNumber = errno;
+      close(fd);
+      unlink(temporary_.c_str());
+      errno = errorNumber;
+    }
+    if (fd >= 0 || errno != EEXIST || attempt == 100) {
+      temporary_.clear();
+      Fail(errno);
+      return false;
+    }
+  }
 }
 
 bool OutputFile::Write(const void* data, size_t size) {
@@ -31,12 +89,24 @@ bool OutputFile::Close() {
   if (!isStdout_ && std::fclose(file_) != 0 && errorNumber == 0) errorNumber = errno;
   file_ = nullptr;
   if (errorNumber != 0 && error_.empty()) Fail(errorNumber);
+  if (!temporary_.empty()) {
+    if (error_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (!error_.empty()) unlink(temporary_.c_str());
+    temporary_.clear();
+  }
   return error_.empty();
+}
+
+void OutputFile::Discard() {
+  if (file_ && !isStdout_) std::fclose(file_);
+  file_ = nullptr;
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
 }
 
 void OutputFile::Fail(int errorNumber) {
   if (errorNumber == 0) errorNumber = EIO;  // a short write that left errno alone
-  error_ = "cannot write " + (isStdout_ ? std::string("standard output") : path_) + ": " +
+  error_ = "cannot write " + (isStdout_ ? std::string("standard output") : Escaped(path_)) + ": " +
            std::strerror(errorNumber);
 }
 

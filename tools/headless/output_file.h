@@ -1,5 +1,12 @@
 // A file the tool writes, opened before the game runs so that a path that
 // cannot be written is refused up front. "-" is standard output.
+//
+// The file is written under a temporary name in its folder and renamed into
+// place by Close once all of it is written, so a failed or stopped run
+// leaves no half-written or empty file and never replaces a file with a
+// broken one. A symbolic link is followed: the file it names is replaced.
+// What is no regular file (a device such as /dev/null, a pipe) is written
+// as it is.
 #pragma once
 
 #include <cstddef>
@@ -13,28 +20,34 @@ class OutputFile {
   OutputFile() = default;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
-  ~OutputFile();
+  ~OutputFile() { Discard(); }
 
-  // Creates or truncates the file. False, with Error() saying why, when it
-  // cannot be opened for writing.
+  // Makes the temporary file. False, with Error() saying why, when the file
+  // cannot be written.
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   // False once any write has failed; later writes do nothing.
   bool Write(const void* data, size_t size);
   bool Write(const std::string& text) { return Write(text.data(), text.size()); }
-  // Flushes and closes; false when anything written was lost.
+  // Flushes, closes and puts the file in place; false when anything written
+  // was lost (the file then stays as it was).
   bool Close();
+  // Closes without putting the file in place.
+  void Discard();
 
   const std::string& Path() const { return path_; }
   // "cannot write PATH: reason", once something failed.
   const std::string& Error() const { return error_; }
 
  private:
+  bool OpenTemporary();
   void Fail(int errorNumber);
 
   std::FILE* file_ = nullptr;
   bool isStdout_ = false;
   std::string path_;
+  std::string target_;     // the file Close replaces
+  std::string temporary_;  // empty when the file is written as it is
   std::string error_;
 };
 
