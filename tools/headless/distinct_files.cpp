@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "tools/headless/output_file.h"
 #include "tools/headless/quoted.h"
 
 namespace cli {
@@ -45,14 +46,9 @@ Named FromPath(const std::string& option, const std::string& path) {
   Named named;
   named.shown = option + " " + Escaped(path);
   struct stat info;
-  std::error_code error;
-  fs::path place = path;
+  fs::path place = ResolvedPath(path);
   bool exists = stat(path.c_str(), &info) == 0;
-  if (exists) {
-    named.identity = IdentityOf(info);
-    fs::path resolved = fs::canonical(path, error);
-    if (!error) place = resolved;
-  }
+  if (exists) named.identity = IdentityOf(info);
   named.folder = FolderIdentity(place.parent_path());
   named.name = place.filename().string();
   if (!exists && named.folder) {

@@ -42,8 +42,10 @@ void StopOnError(const std::string& error) {
 std::string UnreachedShotTimes(const std::vector<int64_t>& times, size_t taken, pc::Micros end) {
   if (taken >= times.size()) return "";
   size_t later = times.size() - taken - 1;
-  return "no picture for --shot-at " + std::to_string(times[taken]) +
-         (later ? " and the " + std::to_string(later) + " later times" : std::string()) +
+  std::string laterTimes = later == 1 ? " (and 1 later time)"
+                           : later > 1 ? " (and " + std::to_string(later) + " later times)"
+                                       : "";
+  return "no picture for --shot-at " + std::to_string(times[taken]) + laterTimes +
          ": the run ended at " + cli::FormatMs(end) + " ms";
 }
 
@@ -95,23 +97,27 @@ int main(int argc, char** argv) {
   int exitCode = pc::RunProgram(host, MainProgram);
   pc::Micros end = std::max(host.Now(), pc::TheMachine().programTime);
 
-  // A run that stopped on an error leaves its sound files as they were.
+  // A run that stopped on an error leaves its sound files as they were; the
+  // pictures taken before the error stay.
   if (!script.Error().empty()) return Refuse(script.Error());
   if (!shots.Error().empty()) return Refuse(shots.Error());
   if (arguments.shotsDir) {
     shots.WriteFinal(host.LastShown());
     if (!shots.Error().empty()) return Refuse(shots.Error());
   }
-  if (soundLog.IsOpen()) {
+  if (arguments.soundLog) {
     if (std::string error = cli::WriteSoundLog(soundLog, host.Tones()); !error.empty()) {
       return Refuse(error);
     }
   }
-  if (wav.IsOpen()) {
+  if (arguments.wav) {
     if (std::string error = cli::WriteWav(wav, host.Tones(), end); !error.empty()) {
       return Refuse(error);
     }
   }
+  // Both written whole: only now is either replaced.
+  if (!soundLog.PutInPlace()) return Refuse(soundLog.Error());
+  if (!wav.PutInPlace()) return Refuse(wav.Error());
   if (host.RanOutOfKeys()) {
     Complain("the key script ran out at " + cli::FormatMs(host.Now()) +
              " ms: the game waits for a key");

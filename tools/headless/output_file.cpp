@@ -43,12 +43,7 @@ bool OutputFile::Open(const std::string& path) {
     Fail(errno);
     return false;
   }
-  std::error_code error;
-  target_ = exists ? fs::canonical(path, error).string() : path;
-  if (error) {
-    Fail(error.value());
-    return false;
-  }
+  target_ = ResolvedPath(path);
   return OpenTemporary();
 }
 
@@ -89,10 +84,14 @@ bool OutputFile::Close() {
   if (!isStdout_ && std::fclose(file_) != 0 && errorNumber == 0) errorNumber = errno;
   file_ = nullptr;
   if (errorNumber != 0 && error_.empty()) Fail(errorNumber);
-  if (!temporary_.empty()) {
-    if (error_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
-    if (!error_.empty()) unlink(temporary_.c_str());
-    temporary_.clear();
+  return error_.empty();
+}
+
+bool OutputFile::PutInPlace() {
+  if (file_ && !Close()) return false;
+  if (!temporary_.empty() && error_.empty()) {
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (error_.empty()) temporary_.clear();
   }
   return error_.empty();
 }
@@ -110,11 +109,23 @@ void OutputFile::Fail(int errorNumber) {
            std::strerror(errorNumber);
 }
 
+std::string ResolvedPath(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows
+  fs::path at = path;
+  std::error_code error;
+  for (int i = 0; i < kMostLinks && fs::is_symlink(at, error); ++i) {
+    fs::path to = fs::read_symlink(at, error);
+    if (error) break;
+    at = to.is_absolute() ? to : at.parent_path() / to;
+  }
+  return at.string();
+}
+
 std::string WriteWholeFile(const std::string& path, const void* data, size_t size) {
   OutputFile file;
   if (file.Open(path)) {
     file.Write(data, size);
-    file.Close();
+    file.PutInPlace();
   }
   return file.Error();
 }

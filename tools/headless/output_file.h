@@ -2,7 +2,7 @@
 // cannot be written is refused up front. "-" is standard output.
 //
 // The file is written under a temporary name in its folder and renamed into
-// place by Close once all of it is written, so a failed or stopped run
+// place by PutInPlace once all of it is written, so a failed or stopped run
 // leaves no half-written or empty file and never replaces a file with a
 // broken one. A symbolic link is followed: the file it names is replaced.
 // What is no regular file (a device such as /dev/null, a pipe) is written
@@ -29,10 +29,13 @@ class OutputFile {
   // False once any write has failed; later writes do nothing.
   bool Write(const void* data, size_t size);
   bool Write(const std::string& text) { return Write(text.data(), text.size()); }
-  // Flushes, closes and puts the file in place; false when anything written
-  // was lost (the file then stays as it was).
+  // Flushes and closes; false when anything written was lost.
   bool Close();
-  // Closes without putting the file in place.
+  // Renames the closed file into place, so that several files of a run can
+  // all be written before any is replaced. False when it cannot be; the
+  // file then stays as it was.
+  bool PutInPlace();
+  // Closes without putting the file in place (what the destructor does).
   void Discard();
 
   const std::string& Path() const { return path_; }
@@ -50,6 +53,10 @@ class OutputFile {
   std::string temporary_;  // empty when the file is written as it is
   std::string error_;
 };
+
+// Where writing `path` puts the file: links followed, also to a file that
+// does not exist yet.
+std::string ResolvedPath(const std::string& path);
 
 // Writes a whole file at once; an error message, or empty on success.
 std::string WriteWholeFile(const std::string& path, const void* data, size_t size);
