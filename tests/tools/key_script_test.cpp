@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"\x1b", 1, 1, "control character \"\\x1b\""},
         ErrorCase{"enter\x7f", 1, 6, "control character \"\\x7f\""},
         // A token longer than any name fails as soon as it is too long.
-        ErrorCase{"up " + std::string(33, 'x'), 1, 4, "longer than any key name (32 bytes)"},
-        ErrorCase{"+" + std::string(40, '0'), 1, 1, "longer than any key name"}));
+        ErrorCase{std::string("up ").append(33, 'x'), 1, 4, "longer than any key name (32 bytes)"},
+        ErrorCase{std::string("+").append(40, '0'), 1, 1, "longer than any key name"}));
 
 TEST(KeyScript, TheClockStopsShortOfItsLimit) {
   std::string text;

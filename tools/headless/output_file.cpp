@@ -50,9 +50,11 @@ bool OutputFile::Open(const std::string& path) {
 bool OutputFile::OpenTemporary() {
   fs::path target(target_);
   for (int attempt = 0;; ++attempt) {
-    // Cut short so that the name stays within the longest a folder allows.
-    std::string name = "." + target.filename().string().substr(0, 200) + ".part-" + std::to_string(getpid()) +
-                       "-" + std::to_string(++temporaryCount);
+    // Hidden, and cut short so that it stays within the longest name a
+    // folder allows.
+    std::string name = ".";
+    name += target.filename().string().substr(0, 200);
+    name += ".part-" + std::to_string(getpid()) + "-" + std::to_string(++temporaryCount);
     temporary_ = (target.parent_path() / name).string();
     int fd = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
