@@ -44,7 +44,18 @@ bool OutputFile::Open(const std::string& path) {
     return false;
   }
   target_ = ResolvedPath(path);
-  return OpenTemporary();
+  if (!OpenTemporary()) return false;
+  Discard();
+  deferred_ = true;
+  return true;
+}
+
+bool OutputFile::Started() {
+  if (deferred_) {
+    deferred_ = false;
+    OpenTemporary();
+  }
+  return file_ != nullptr;
 }
 
 bool OutputFile::OpenTemporary() {
@@ -74,13 +85,13 @@ bool OutputFile::OpenTemporary() {
 }
 
 bool OutputFile::Write(const void* data, size_t size) {
-  if (!file_ || !error_.empty()) return false;
+  if (!error_.empty() || !Started()) return false;
   if (size != 0 && std::fwrite(data, 1, size, file_) != size) Fail(errno);
   return error_.empty();
 }
 
 bool OutputFile::Close() {
-  if (!file_) return error_.empty();
+  if (!Started()) return error_.empty();
   int errorNumber = 0;
   if (std::fflush(file_) != 0) errorNumber = errno;
   if (!isStdout_ && std::fclose(file_) != 0 && errorNumber == 0) errorNumber = errno;
@@ -90,7 +101,7 @@ bool OutputFile::Close() {
 }
 
 bool OutputFile::PutInPlace() {
-  if (file_ && !Close()) return false;
+  if (!Close()) return false;
   if (!temporary_.empty() && error_.empty()) {
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
     if (error_.empty()) temporary_.clear();
@@ -103,6 +114,7 @@ void OutputFile::Discard() {
   file_ = nullptr;
   if (!temporary_.empty()) unlink(temporary_.c_str());
   temporary_.clear();
+  deferred_ = false;
 }
 
 void OutputFile::Fail(int errorNumber) {

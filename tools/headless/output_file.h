@@ -4,7 +4,8 @@
 // The file is written under a temporary name in its folder and renamed into
 // place by PutInPlace once all of it is written, so a failed or stopped run
 // leaves no half-written or empty file and never replaces a file with a
-// broken one. A symbolic link is followed: the file it names is replaced.
+// broken one. The temporary file is made when the first byte is written, so
+// a run killed before it writes its sound leaves none behind. A symbolic link is followed: the file it names is replaced.
 // What is no regular file (a device such as /dev/null, a pipe) is written
 // as it is.
 #pragma once
@@ -22,10 +23,9 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile() { Discard(); }
 
-  // Makes the temporary file. False, with Error() saying why, when the file
-  // cannot be written.
+  // Tries out the temporary file. False, with Error() saying why, when the
+  // file cannot be written.
   bool Open(const std::string& path);
-  bool IsOpen() const { return file_ != nullptr; }
   // False once any write has failed; later writes do nothing.
   bool Write(const void* data, size_t size);
   bool Write(const std::string& text) { return Write(text.data(), text.size()); }
@@ -44,6 +44,7 @@ class OutputFile {
 
  private:
   bool OpenTemporary();
+  bool Started();
   void Fail(int errorNumber);
 
   std::FILE* file_ = nullptr;
@@ -51,6 +52,7 @@ class OutputFile {
   std::string path_;
   std::string target_;     // the file Close replaces
   std::string temporary_;  // empty when the file is written as it is
+  bool deferred_ = false;  // the temporary file is yet to be made
   std::string error_;
 };
 
