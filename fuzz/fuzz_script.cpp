@@ -10,8 +10,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/require.h"
+#include "platform/key_queue.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/key_script.h"
+#include "tools/headless/quoted.h"
+#include "tools/headless/utf8.h"
 
 namespace {
 
@@ -30,13 +33,84 @@ bool SameError(const std::optional<cli::ScriptError>& a, const std::optional<cli
   return !a || (a->line == b->line && a->column == b->column && a->message == b->message);
 }
 
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// UTF-8 as the Unicode standard's table of well-formed byte sequences has it:
+// the length of the character `text` starts with, 0 when it starts with none.
+size_t WellFormedLength(std::string_view text) {
+  struct Form {
+    uint8_t first[2];
+    uint8_t second[2];
+    size_t length;
+  };
+  constexpr Form kForms[] = {
+      {{0x00, 0x7F}, {0, 0}, 1},       {{0xC2, 0xDF}, {0x80, 0xBF}, 2},
+      {{0xE0, 0xE0}, {0xA0, 0xBF}, 3}, {{0xE1, 0xEC}, {0x80, 0xBF}, 3},
+      {{0xED, 0xED}, {0x80, 0x9F}, 3}, {{0xEE, 0xEF}, {0x80, 0xBF}, 3},
+      {{0xF0, 0xF0}, {0x90, 0xBF}, 4}, {{0xF1, 0xF3}, {0x80, 0xBF}, 4},
+      {{0xF4, 0xF4}, {0x80, 0x8F}, 4},
+  };
+  if (text.empty()) return 0;
+  auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
+  for (const Form& form : kForms) {
+    if (byte(0) < form.first[0] || byte(0) > form.first[1]) continue;
+    if (text.size() < form.length) return 0;
+    if (form.length > 1 && (byte(1) < form.second[0] || byte(1) > form.second[1])) return 0;
+    for (size_t i = 2; i < form.length; ++i) {
+      if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return form.length;
+  }
+  return 0;
+}
+
+void CheckUtf8(std::string_view text) {
+  for (size_t at = 0; at < std::min<size_t>(text.size(), 64); ++at) {
+    Require(cli::DecodeUtf8(text.substr(at)).length == WellFormedLength(text.substr(at)),
+            "UTF-8 is read as the standard's table of well-formed sequences has it");
+  }
+  // A message shows the text with nothing a terminal would act on.
+  for (const std::string& shown : {cli::Quoted(text), cli::Escaped(text)}) {
+    for (size_t at = 0; at < shown.size();) {
+      const cli::Utf8Char c = cli::DecodeUtf8(std::string_view(shown).substr(at));
+      Require(c.length != 0, "a message is well-formed UTF-8");
+      Require(c.code >= 0x20 && !(c.code >= 0x7F && c.code <= 0x9F),
+              "a message holds no control character");
+      at += c.length;
+    }
+  }
+}
+
 void CheckKeyScript(std::string_view text, uint32_t cutSeed) {
   const cli::ParsedScript whole = cli::ParseKeyScript(text);
   pc::Micros last = 0;
+  size_t keysAtOnce = 0;
   for (const pc::ScriptEvent& event : whole.events) {
     Require(event.at >= last, "script events come in order of time");
     Require(event.at < cli::kMaxScriptMs * 1000, "the script's clock stays below its limit");
+    keysAtOnce = event.at == last ? keysAtOnce : 0;
+    keysAtOnce += event.isBreak ? 0 : 1;
+    Require(keysAtOnce <= pc::KeyQueue::kCapacity, "no more keys at once than the queue holds");
     last = event.at;
+  }
+  if (!whole.error) {
+    // Every token of a good script is short, well-formed UTF-8 and free of
+    // control bytes.
+    size_t tokenStart = 0;
+    for (size_t at = 0; at <= text.size(); ++at) {
+      if (at < text.size() && !IsSpace(text[at])) continue;
+      std::string_view token = text.substr(tokenStart, at - tokenStart);
+      Require(token.size() <= cli::kLongestToken, "a good token is no longer than the limit");
+      for (size_t i = 0; i < token.size();) {
+        const size_t length = WellFormedLength(token.substr(i));
+        Require(length != 0, "a good token is well-formed UTF-8");
+        Require(length > 1 || (token[i] >= 0x20 && token[i] != 0x7F), "a good token has no control byte");
+        i += length;
+      }
+      tokenStart = at + 1;
+    }
   }
   if (whole.error) {
     Require(whole.error->line >= 1 && whole.error->column >= 1, "an error has a position from 1");
@@ -53,6 +127,17 @@ void CheckKeyScript(std::string_view text, uint32_t cutSeed) {
     const size_t length = std::min<size_t>(text.size() - at, (state >> 24) % 9);
     parser.Feed(text.substr(at, length));
     at += length;
+  }
+  // What no token can hold fails before the token ends: a script that has
+  // not failed yet holds at most a short token without control bytes at its end.
+  if (!parser.Error()) {
+    size_t tail = text.size();
+    while (tail > 0 && !IsSpace(text[tail - 1])) --tail;
+    std::string_view token = text.substr(tail);
+    Require(token.size() <= cli::kLongestToken, "a token too long fails at once");
+    for (char c : token) {
+      Require(static_cast<uint8_t>(c) >= 0x20 && c != 0x7F, "a control byte fails at once");
+    }
   }
   parser.Finish();
   Require(SameEvents(parser.Events(), whole.events), "pieces give the events of the whole");
@@ -115,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint32_t cutSeed = input.ConsumeIntegral<uint32_t>();
   const std::string text = input.ConsumeRemainingBytesAsString();
   CheckKeyScript(text, cutSeed);
+  CheckUtf8(text);
   CheckClock(text);
   CheckShotTimes(text);
   CheckArguments(text);

@@ -42,7 +42,8 @@ void HeadlessHost::Wait(Micros deadline, bool untilInput) {
   bool nothingToRead = machine_->keys.Empty() && machine_->interrupt == Interrupt::None;
   if (untilInput && nothingToRead) {
     if (options_.onIdle) options_.onIdle(Shown());
-    Micros next = ScriptLeft() ? options_.script[nextEvent_].at : kForever;
+    const ScriptEvent* nextEvent = NextEvent();
+    Micros next = nextEvent ? nextEvent->at : kForever;
     Micros until = std::min(next, deadline);
     if (until == kForever) EndOutOfKeys();
     AdvanceTo(std::max(now_, until));
@@ -51,7 +52,7 @@ void HeadlessHost::Wait(Micros deadline, bool untilInput) {
   } else {
     // A poll with nothing queued and nothing more to come would poll forever.
     bool poll = deadline <= now_;
-    if (poll && nothingToRead && machine_->pendingScan < 0 && !ScriptLeft()) {
+    if (poll && nothingToRead && machine_->pendingScan < 0 && !NextEvent()) {
       if (options_.onIdle) options_.onIdle(Shown());
       EndOutOfKeys();
     }
@@ -96,10 +97,27 @@ void HeadlessHost::Present() {
 
 const Screen& HeadlessHost::Shown() const { return displayOpen_ ? machine_->screen : black_; }
 
+const ScriptEvent* HeadlessHost::NextEvent() {
+  if (nextEvent_ < options_.script.size()) return &options_.script[nextEvent_];
+  if (!nextFromMore_ && !moreEnded_ && options_.moreScript) {
+    nextFromMore_ = options_.moreScript();
+    moreEnded_ = !nextFromMore_;
+  }
+  return nextFromMore_ ? &*nextFromMore_ : nullptr;
+}
+
+void HeadlessHost::TakeEvent() {
+  if (nextEvent_ < options_.script.size()) {
+    ++nextEvent_;
+  } else {
+    nextFromMore_.reset();
+  }
+}
+
 void HeadlessHost::AdvanceTo(Micros until) {
-  const std::vector<ScriptEvent>& script = options_.script;
-  while (ScriptLeft() && script[nextEvent_].at <= until) {
-    const ScriptEvent& event = script[nextEvent_++];
+  for (const ScriptEvent* next = NextEvent(); next && next->at <= until; next = NextEvent()) {
+    const ScriptEvent event = *next;
+    TakeEvent();
     if (event.isBreak) {
       Micros at = std::max(now_, event.at);
       TakeShotsUpTo(at);

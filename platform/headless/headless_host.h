@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/host.h"
@@ -32,6 +33,12 @@ class HeadlessHost : public Host {
 
   struct Options {
     std::vector<ScriptEvent> script;  // in order of arrival
+    // More of the script, after `script`: asked for one event at a time, in
+    // order of arrival, only when the run needs to know the next one; none
+    // when the script has ended. So a script of any length, even an endless
+    // one, costs no memory. It is read once, not afresh for each run. It may
+    // end the run by throwing ProgramExit.
+    std::function<std::optional<ScriptEvent>()> moreScript;
     TimeOfDay clockStart;             // the time of day at program time 0
     bool hasDisplay = true;           // false: InitGraph fails as without a screen
     std::vector<Micros> shotTimes;    // ascending
@@ -65,7 +72,9 @@ class HeadlessHost : public Host {
  private:
   void Present();
   const Screen& Shown() const;
-  bool ScriptLeft() const { return nextEvent_ < options_.script.size(); }
+  // The script's next event, or null when it has ended.
+  const ScriptEvent* NextEvent();
+  void TakeEvent();
   // Moves the clock to `until`, delivering the script and taking the shots on
   // the way; a break stops the clock at its arrival.
   void AdvanceTo(Micros until);
@@ -76,6 +85,8 @@ class HeadlessHost : public Host {
   Machine* machine_ = nullptr;
   Micros now_ = 0;
   size_t nextEvent_ = 0;
+  std::optional<ScriptEvent> nextFromMore_;  // read from moreScript, not yet delivered
+  bool moreEnded_ = false;
   size_t nextShot_ = 0;
   bool ranOutOfKeys_ = false;
   bool displayOpen_ = false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <iterator>
 
 namespace pc {
 namespace {
@@ -17,8 +18,10 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the handler needs a lock-
 // that runs while the host stops must never write into a closed descriptor.
 std::atomic<bool> raised{false};
 int pipeFds[2] = {-1, -1};
-struct sigaction oldInt;
-struct sigaction oldTerm;
+// The signals that ask the program to end: Ctrl+C, a kill, and the terminal
+// closing. Each ends the game through its clean exit, with 255.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction oldActions[std::size(kSignals)];
 
 extern "C" void OnSignal(int) {
   int savedErrno = errno;
@@ -47,16 +50,14 @@ void SignalWatch::Start(std::function<void()> wake) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART | SA_RESETHAND;
-  sigaction(SIGINT, &action, &oldInt);
-  sigaction(SIGTERM, &action, &oldTerm);
+  for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &oldActions[i]);
   running_ = true;
 }
 
 void SignalWatch::Stop() {
   if (!running_) return;
   running_ = false;
-  sigaction(SIGINT, &oldInt, nullptr);
-  sigaction(SIGTERM, &oldTerm, nullptr);
+  for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &oldActions[i], nullptr);
   stopping_.store(true);
   char byte = 0;
   ssize_t ignored = write(pipeFds[1], &byte, 1);

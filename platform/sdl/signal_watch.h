@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM, which end the program like the window's close button.
+// SIGINT, SIGTERM and SIGHUP, which end the program like the window's close button.
 //
 // A signal handler may do next to nothing, so it only raises a flag and
 // writes a byte into a pipe. A small thread waits on that pipe and wakes the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,8 @@ class BadArguments : public ::testing::TestWithParam<BadLine> {};
 TEST_P(BadArguments, AreRefusedWithAReason) {
   ParsedArguments parsed = ParseArguments(GetParam().args);
   EXPECT_NE(parsed.error.find(GetParam().message), std::string::npos) << parsed.error;
-  EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
+  // One line, and nothing the user typed reaches the terminal as a control.
+  for (char c : parsed.error) EXPECT_GE(static_cast<uint8_t>(c), 0x20) << parsed.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,9 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{{}, "no keys"}, BadLine{{"--wav", "x.wav"}, "no keys"},
         BadLine{{"--keys", "a", "--keys-file", "f"}, "not both"},
-        BadLine{{"--keys", "a", "--bogus"}, "unknown option --bogus"},
-        BadLine{{"--keys", "a", "--bogus=1"}, "unknown option --bogus"},
-        BadLine{{"--keys", "a", "-x"}, "unknown option -x"},
+        BadLine{{"--keys", "a", "--bogus"}, "unknown option \"--bogus\""},
+        BadLine{{"--keys", "a", "--bogus=1"}, "unknown option \"--bogus\""},
+        BadLine{{"--keys", "a", "-x"}, "unknown option \"-x\""},
+        BadLine{{"--keys", "a", "--\x1b[2J"}, "unknown option \"--\\x1b[2J\""},
+        BadLine{{"--keys", "a", "st\tray"}, "unexpected argument \"st\\tray\""},
+        BadLine{{"--keys", "a", "--clock", "12:00\n:00"}, "bad --clock \"12:00\\n:00\""},
+        BadLine{{"--keys", "a", "--clock", std::string("12:00\0:00", 9)},
+                "bad --clock \"12:00\\0:00\": expected"},
+        BadLine{{"--keys", "a", "--shot-at", "1,\xC3"}, "bad --shot-at \"1,\\xc3\""},
         BadLine{{"--keys", "a", "stray"}, "unexpected argument \"stray\""},
         BadLine{{"--keys"}, "--keys needs a value"},
         BadLine{{"--keys", "a", "--wav"}, "--wav needs a value"},

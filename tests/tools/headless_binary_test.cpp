@@ -133,6 +133,32 @@ TEST_F(HeadlessBinary, EndsWith124WhenTheKeysRunOut) {
   EXPECT_NE(clitest::ReadFile(dir_ / "shots/0001.png"), PngOf(here.lastShown));
 }
 
+TEST_F(HeadlessBinary, SaysWhichShotTimesCameAfterTheEnd) {
+  const std::string script = "enter down down down down down down enter";
+  GameRun here = PlayHere(script);
+  ASSERT_EQ(here.exitCode, 0);
+  const int64_t after = here.end / 1000 + 1;
+  ToolRun run = RunTool(dir_, "--keys " + Quoted(script) + " --clock 12:00:00 --shots " +
+                                  Quoted(dir_ / "shots") + " --shot-at 100," +
+                                  std::to_string(after) + "," + std::to_string(after + 5));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.errors, "gerippel-headless: no picture for --shot-at " + std::to_string(after) +
+                            " (and 1 later time): the run ended at " + FormatMs(here.end) +
+                            " ms\n");
+  EXPECT_EQ(FilesIn(dir_ / "shots"), (std::set<std::string>{"at-100.png", "final.png"}));
+}
+
+TEST_F(HeadlessBinary, StartsWithClosedStandardDescriptors) {
+  // Standard output closed: /dev/stdout must still be something to write
+  // to (/dev/null), not a name of nothing or of the next file opened.
+  ToolRun run = RunTool(dir_, "--keys 'enter down down down down down down enter' --clock 12:00:00 "
+                              "--sound-log /dev/stdout --wav " + Quoted(dir_ / "sound.wav") +
+                              " >&- <&-");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_GT(fs::file_size(dir_ / "sound.wav"), 44u);
+}
+
 TEST_F(HeadlessBinary, BreakEndsWith255) {
   ToolRun run = RunTool(dir_, "--keys 'enter +100 ctrl-break' --clock 12:00:00");
   EXPECT_EQ(run.exitCode, 255);
@@ -145,7 +171,7 @@ TEST_F(HeadlessBinary, RefusesBadArgumentsBeforeAnythingIsWritten) {
   const std::pair<std::string, std::string> cases[] = {
       {"--keys 'enter entr'", "--keys, line 1, column 7: unknown key name \"entr\""},
       {"--keys enter --clock 7", "bad --clock"},
-      {"--keys enter --fast", "unknown option --fast"},
+      {"--keys enter --fast", "unknown option \"--fast\""},
       {"--keys-file " + Quoted(dir_ / "missing.keys"), "cannot read"},
   };
   for (const auto& [args, message] : cases) {

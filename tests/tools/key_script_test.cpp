@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_queue.h"
 #include "platform/keys.h"
 #include "tools/headless/key_script.h"
 
@@ -47,8 +48,16 @@ std::vector<KeyCase> NamedKeyCases() {
       {"ENTER", keys::Enter}, {"Left", keys::Left},       {"F10", keys::F(10)},
       {"Ctrl-Q", keys::Ctrl('q')},
   };
-  for (int n = 1; n <= 12; ++n) cases.push_back({"f" + std::to_string(n), keys::F(n)});
-  for (char c = 'a'; c <= 'z'; ++c) cases.push_back({std::string("ctrl-") + c, keys::Ctrl(c)});
+  for (int n = 1; n <= 12; ++n) {
+    std::string name = "f";
+    name += std::to_string(n);
+    cases.push_back({name, keys::F(n)});
+  }
+  for (char c = 'a'; c <= 'z'; ++c) {
+    std::string name = "ctrl-";
+    name += c;
+    cases.push_back({name, keys::Ctrl(c)});
+  }
   return cases;
 }
 
@@ -121,12 +130,59 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ctrl-1", 1, 1, "unknown key name"},
         ErrorCase{"ctrl-ab", 1, 1, "unknown key name"},
         ErrorCase{"\xE2\x82\xAC", 1, 1, "no code page 437 byte"},  // €
-        ErrorCase{"\xFF", 1, 1, "unknown key name"},              // not UTF-8
-        ErrorCase{"\xC3", 1, 1, "unknown key name"},              // cut short
         ErrorCase{"+x", 1, 1, "bad time \"+x\""}, ErrorCase{"a +-5", 1, 3, "bad time"},
         ErrorCase{"+1.5", 1, 1, "bad time"}, ErrorCase{"+10ms", 1, 1, "bad time"},
-        ErrorCase{"+1000000000000", 1, 1, "bad time"},
-        ErrorCase{"+999999999999 a +1", 1, 17, "clock passes"}));
+        // Waits of more than a day.
+        ErrorCase{"+86400001", 1, 1, "the wait \"+86400001\" is longer than a day"},
+        ErrorCase{"+1000000000000000000000", 1, 1, "longer than a day"},
+        // Malformed UTF-8, quoted with its bytes escaped.
+        ErrorCase{"\xFF", 1, 1, "malformed UTF-8 in \"\\xff\""},
+        ErrorCase{"\xC3", 1, 1, "malformed UTF-8 in \"\\xc3\""},             // cut short
+        ErrorCase{"a \xF0\x9F\x98", 1, 3, "malformed UTF-8"},                  // cut short
+        ErrorCase{"\xE0\x80\xA0", 1, 1, "malformed UTF-8 in \"\\xe0\\x80\\xa0\""},  // overlong space
+        ErrorCase{"\xC0\xAF", 1, 1, "malformed UTF-8"},                         // overlong /
+        ErrorCase{"\xED\xA0\x80", 1, 1, "malformed UTF-8"},                     // a surrogate
+        ErrorCase{"\xF4\x90\x80\x80", 1, 1, "malformed UTF-8"},                 // beyond U+10FFFF
+        ErrorCase{"up \x80", 1, 4, "malformed UTF-8"},                          // a stray continuation
+        ErrorCase{"ent\xC3\xA9r", 1, 1, "unknown key name \"ent\xC3\xA9r\""},    // well-formed é
+        // Control bytes, where they stand.
+        ErrorCase{std::string("up\nx\0", 5), 2, 2, "control character \"\\0\""},
+        ErrorCase{"\x1b", 1, 1, "control character \"\\x1b\""},
+        ErrorCase{"enter\x7f", 1, 6, "control character \"\\x7f\""},
+        // A token longer than any name fails as soon as it is too long.
+        ErrorCase{std::string("up ").append(33, 'x'), 1, 4, "longer than any key name (32 bytes)"},
+        ErrorCase{std::string("+").append(40, '0'), 1, 1, "longer than any key name"}));
+
+TEST(KeyScript, TheClockStopsShortOfItsLimit) {
+  std::string text;
+  for (int64_t ms = 0; ms + kMaxWaitMs < kMaxScriptMs; ms += kMaxWaitMs) text += "+86400000 ";
+  const size_t column = text.size() + 3;
+  ParsedScript parsed = ParseKeyScript(text + "a +86400000");
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(parsed.error->column, static_cast<int64_t>(column));
+  EXPECT_NE(parsed.error->message.find("clock passes"), std::string::npos);
+}
+
+TEST(KeyScript, KeysAtOneMomentFitTheKeyboardQueue) {
+  // The queue holds 4096 keys; a 4097th at the same moment could never
+  // arrive. +0 lets no time pass, +1 does.
+  std::string full;
+  for (size_t i = 0; i < pc::KeyQueue::kCapacity; ++i) full += i == 100 ? "+0 x " : "x ";
+  EXPECT_FALSE(ParseKeyScript(full + "+1 " + full).error);
+  ParsedScript parsed = ParseKeyScript("+5 " + full + "y");
+  ASSERT_TRUE(parsed.error);
+  EXPECT_EQ(parsed.error->column, static_cast<int64_t>(full.size() + 4));
+  EXPECT_NE(parsed.error->message.find("more than 4096 keys at 5 ms"), std::string::npos);
+}
+
+TEST(KeyScriptParser, FailsAtOnceOnWhatNoTokenCanHold) {
+  // No end of the token is needed: an endless one fails early.
+  for (const std::string& piece : {std::string(kLongestToken + 1, 'x'), std::string("\0", 1)}) {
+    KeyScriptParser parser;
+    EXPECT_FALSE(parser.Feed(piece));
+    ASSERT_TRUE(parser.Error());
+  }
+}
 
 TEST(KeyScript, LongTokenIsShortenedInTheMessage) {
   ParsedScript parsed = ParseKeyScript(std::string(1000, 'x'));

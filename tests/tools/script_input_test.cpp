@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/tools/scratch_dir.h"
 #include "tools/headless/script_input.h"
@@ -14,6 +16,22 @@ Arguments FromFile(const std::string& path) {
   return arguments;
 }
 
+struct LoadedScript {
+  std::vector<pc::ScriptEvent> events;
+  std::string error;
+};
+
+// Every event the reader gives, and its error.
+LoadedScript LoadKeyScript(const Arguments& arguments) {
+  LoadedScript loaded;
+  ScriptReader reader;
+  if (reader.Open(arguments)) {
+    while (std::optional<pc::ScriptEvent> event = reader.Next()) loaded.events.push_back(*event);
+  }
+  loaded.error = reader.Error();
+  return loaded;
+}
+
 TEST(ScriptInput, ErrorsNameTheirSourceLineAndColumn) {
   Arguments inline_;
   inline_.keys = "up bogus";
@@ -23,7 +41,7 @@ TEST(ScriptInput, ErrorsNameTheirSourceLineAndColumn) {
   clitest::WriteFile(dir / "keys.txt", "enter\nup up\n left +x\n");
   EXPECT_EQ(LoadKeyScript(FromFile(dir / "keys.txt")).error,
             dir / "keys.txt" + ", line 3, column 7: bad time \"+x\": expected +N, N whole "
-                               "milliseconds below 1000000000000");
+                               "milliseconds");
 }
 
 TEST(ScriptInput, UnreadableFileIsAnError) {
@@ -50,6 +68,37 @@ TEST(ScriptInput, LongFileIsReadWhole) {
   EXPECT_EQ(umlauts, kKeys / 2);
   EXPECT_EQ(loaded.events.back().key.ascii, 13);
   EXPECT_EQ(loaded.events.back().at, kKeys / 10 * 7'000);
+}
+
+TEST(ScriptInput, ErrorFarIntoTheFileComesAfterTheKeysBeforeIt) {
+  // Near the start, an error is known when the script is opened; far into
+  // it, only when the keys before it have been taken.
+  std::string text;
+  constexpr int kKeys = 50'000;
+  for (int i = 0; i < kKeys; ++i) text += "up +1\n";
+  text += "bogus\n";
+  clitest::ScratchDir dir;
+  clitest::WriteFile(dir / "late.txt", text);
+  clitest::WriteFile(dir / "early.txt", "up bogus " + text);
+
+  ScriptReader early;
+  EXPECT_FALSE(early.Open(FromFile(dir / "early.txt")));
+  EXPECT_EQ(early.Error(), dir / "early.txt" + ", line 1, column 4: unknown key name \"bogus\"");
+
+  ScriptReader late;
+  ASSERT_TRUE(late.Open(FromFile(dir / "late.txt")));
+  int keys = 0;
+  while (late.Next()) ++keys;
+  EXPECT_EQ(keys, kKeys);
+  EXPECT_EQ(late.Error(), dir / "late.txt" + ", line 50001, column 1: unknown key name \"bogus\"");
+}
+
+TEST(ScriptInput, FileNamesInMessagesAreEscaped) {
+  clitest::ScratchDir dir;
+  std::string name = dir / "a\nb\x1b[2J";
+  clitest::WriteFile(name, "x\x01");
+  LoadedScript loaded = LoadKeyScript(FromFile(name));
+  EXPECT_EQ(loaded.error, dir / "a\\nb\\x1b[2J" + ", line 1, column 2: control character \"\\x01\"");
 }
 
 }  // namespace

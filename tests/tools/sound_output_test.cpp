@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ TEST(SoundLog, OneLinePerToneInOrder) {
   ASSERT_TRUE(file.Open(dir / "tones.txt"));
   EXPECT_EQ(WriteSoundLog(file, {{1'000'000, 264, 400'000}, {1'400'000, 297, 250'500}, {5'000'020, 220, 90'000}}),
             "");
+  ASSERT_TRUE(file.PutInPlace());
   EXPECT_EQ(clitest::ReadFile(dir / "tones.txt"), "1000 264 400\n1400 297 250.5\n5000.02 220 90\n");
 }
 
@@ -46,6 +49,39 @@ TEST(OutputFile, ReportsAWriteThatIsLost) {
   file.Write(std::string(100'000, 'x'));
   EXPECT_FALSE(file.Close());
   EXPECT_NE(file.Error().find("No space left on device"), std::string::npos) << file.Error();
+}
+
+TEST(OutputFile, ReplacesAFileOnlyWhenItIsWrittenWhole) {
+  clitest::ScratchDir dir;
+  clitest::WriteFile(dir / "target.txt", "old");
+  std::filesystem::create_symlink("target.txt", dir / "link.txt");
+  auto files = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  };
+  const std::set<std::string> before = files();
+  {
+    OutputFile file;
+    ASSERT_TRUE(file.Open(dir / "link.txt"));
+    file.Write("new");
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(clitest::ReadFile(dir / "target.txt"), "old");
+    EXPECT_EQ(files().size(), before.size() + 1);  // the temporary file
+  }  // never put in place
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(clitest::ReadFile(dir / "target.txt"), "old");
+
+  // Through the link, the file it names is replaced; the link stays.
+  OutputFile file;
+  ASSERT_TRUE(file.Open(dir / "link.txt"));
+  file.Write("new");
+  ASSERT_TRUE(file.PutInPlace());
+  EXPECT_EQ(files(), before);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(clitest::ReadFile(dir / "target.txt"), "new");
 }
 
 struct Wav {
@@ -72,6 +108,7 @@ Wav WrittenWav(const clitest::ScratchDir& dir, const std::vector<ToneRecord>& to
   OutputFile file;
   EXPECT_TRUE(file.Open(dir / "sound.wav"));
   EXPECT_EQ(WriteWav(file, tones, end), "");
+  EXPECT_TRUE(file.PutInPlace());
   return Wav{clitest::ReadFile(dir / "sound.wav")};
 }
 

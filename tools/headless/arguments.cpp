@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/headless/key_script.h"
+#include "tools/headless/quoted.h"
 
 namespace cli {
 namespace {
@@ -59,7 +60,7 @@ std::string Store(Option option, std::string_view name, const std::string& value
       if (out.clock) return "--clock is given twice";
       out.clock = ParseClock(value);
       if (!out.clock) {
-        return "bad --clock \"" + value + "\": expected HH:MM:SS or HH:MM:SS.cc, e.g. 13:05:00.00";
+        return "bad --clock " + Quoted(value) + ": expected HH:MM:SS or HH:MM:SS.cc, e.g. 13:05:00.00";
       }
       return "";
     }
@@ -67,7 +68,7 @@ std::string Store(Option option, std::string_view name, const std::string& value
       if (!out.shotAtMs.empty()) return "--shot-at is given twice";
       std::optional<std::vector<int64_t>> times = ParseShotTimes(value);
       if (!times) {
-        return "bad --shot-at \"" + value + "\": expected whole milliseconds, e.g. 500,1000,2500";
+        return "bad --shot-at " + Quoted(value) + ": expected whole milliseconds, e.g. 500,1000,2500";
       }
       out.shotAtMs = std::move(*times);
       return "";
@@ -102,8 +103,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
       if (option.name == name) known = &option;
     }
     if (!known) {
-      if (arg.starts_with("-") && arg != "-") return fail("unknown option " + std::string(name));
-      return fail("unexpected argument \"" + arg + "\"");
+      if (arg.starts_with("-") && arg != "-") return fail("unknown option " + Quoted(name));
+      return fail("unexpected argument " + Quoted(arg));
     }
     if (!value) {
       if (i + 1 == args.size()) return fail(std::string(name) + " needs a value");

@@ -24,12 +24,15 @@ Pictures (640x480, 16-colour indexed PNG):
                         created if it is missing (its parent must exist):
                           0001.png, 0002.png, ...  each time the game starts
                                       to wait for a key or a line and none
-                                      is queued
+                                      is queued (past 9999.png the numbers
+                                      grow to five digits and more: ls -v
+                                      lists them in order)
                           at-MS.png   when the clock passes a --shot-at time
                           final.png   the last picture the game showed
                         Files of those names are replaced, others left alone.
   --shot-at MS,MS,...   program times in milliseconds for at-MS.png; needs
-                        --shots
+                        --shots. Times after the run's end get no picture,
+                        and one line on standard error says so.
 
 Sound (FILE - is standard output):
   --sound-log FILE      one line per tone: start_ms frequency_hz duration_ms,
@@ -37,6 +40,12 @@ Sound (FILE - is standard output):
                         a time has a fraction, then up to three decimals (1.5)
   --wav FILE            the speaker's sound as a WAV file, 48 kHz, mono,
                         16-bit, from program time 0 to the end of the run
+
+Each file is written under a temporary name beside it and renamed into place
+when it is whole (the sound files once the run has ended well), so a run that
+fails leaves no partial file and replaces none. A link is followed. Two names
+for one file (the script and an output, two outputs, an output and a picture
+in DIR) are refused.
 
   -h, --help            show this help
 
@@ -47,14 +56,25 @@ The key script is a list of tokens separated by white space:
   f1 ... f12  ctrl-a ... ctrl-z
                         the keys of those names (any letter case)
   ctrl-break            a break instead of a key: the program ends with 255
-  +N                    N milliseconds pass before the next key arrives
+  +N                    N milliseconds pass before the next key arrives; at
+                        most 86400000 (a day)
 
 Keys arrive on the script's clock, which starts at 0 and which each +N moves
 on. Keys with no +N between them arrive at the same moment and wait in the
 keyboard queue in their order; the game reads them when it next asks for a
 key. (The queue holds 4096 keys; like the PC's, it drops keys typed into it
-when full.) A +N after the last key changes nothing: once the game waits for
-a key and the script has none left, the run ends.
+when full, e.g. while the game is busy. More than 4096 keys at one moment are
+an error, since those after the 4096th could never arrive.) A +N after the
+last key changes nothing: once the game waits for a key and the script has
+none left, the run ends.
+
+The script is read as the game needs its keys, so it may be as long as you
+like, even endless (a pipe): the game plays on as long as keys come, until it
+ends (an end screen gets its Enter) or the script has no more. The script must
+be well-formed UTF-8 without control characters, and no token is longer than
+32 bytes; an error is reported at its line and column as soon as it is read.
+An error near the start stops the run before anything runs; one later on
+stops it there, and the sound files are then not written.
 
 Examples:
   gerippel-headless --keys "+3000 enter +3000 up up left +1000 right" --shots shots
@@ -69,8 +89,9 @@ Exit status:
   0     the game ended
   1     graphics could not be started
   2     a bad command line, a key script that cannot be read or has an error,
-        or an output that cannot be written (nothing runs when it is known
-        beforehand)
+        or an output that cannot be written: one line on standard error says
+        why (nothing runs when it is known beforehand; the first failed write
+        stops the run)
   124   the game waited for a key and the script had none left; one line on
         standard error says when
   255   the program ended on ctrl-break

@@ -1,7 +1,12 @@
 #include "tools/headless/key_script.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
+#include "platform/key_queue.h"
 #include "tools/headless/key_names.h"
+#include "tools/headless/quoted.h"
+#include "tools/headless/utf8.h"
 
 namespace cli {
 namespace {
@@ -10,24 +15,23 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool StartsCharacter(char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }
-
-// The length of the UTF-8 sequence that `lead` starts; 0 for no lead byte.
-size_t SequenceLength(uint8_t lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
+// Control bytes other than white space belong in no token.
+bool IsControlByte(char c) {
+  auto byte = static_cast<uint8_t>(c);
+  return byte < 0x20 || byte == 0x7F;
 }
 
-// One UTF-8 sequence: a lead byte and as many continuation bytes as it announces.
-bool IsOneCharacter(std::string_view token) {
-  if (token.size() != SequenceLength(static_cast<uint8_t>(token[0]))) return false;
-  for (char c : token.substr(1)) {
-    if (StartsCharacter(c)) return false;
+bool StartsCharacter(char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }
+
+// Where the token stops being well-formed UTF-8; its size when it is.
+size_t Utf8ValidUpTo(std::string_view token) {
+  size_t at = 0;
+  while (at < token.size()) {
+    size_t length = DecodeUtf8(token.substr(at)).length;
+    if (length == 0) return at;
+    at += length;
   }
-  return true;
+  return at;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -39,24 +43,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The token as a message quotes it: long ones shortened, at a character boundary.
-std::string Quoted(std::string_view token) {
-  constexpr size_t kShown = 40;
-  if (token.size() <= kShown) return "\"" + std::string(token) + "\"";
-  size_t cut = kShown;
-  while (cut > 0 && !StartsCharacter(token[cut])) --cut;
-  return "\"" + std::string(token.substr(0, cut)) + "...\"";
-}
-
-// "+N": N milliseconds, a plain decimal number; none when it is not one or
-// is too large.
+// "+N": N milliseconds, a plain decimal number; none when it is not one.
+// Values beyond kMaxWaitMs come back as kMaxWaitMs + 1.
 std::optional<int64_t> MillisecondsOf(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
   int64_t ms = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;
-    ms = ms * 10 + (c - '0');
-    if (ms >= kMaxScriptMs) return std::nullopt;
+    ms = std::min(ms * 10 + (c - '0'), kMaxWaitMs + 1);
   }
   return ms;
 }
@@ -69,11 +63,7 @@ bool KeyScriptParser::Feed(std::string_view piece) {
     if (IsSpace(c)) {
       if (!token_.empty()) EndToken();
     } else {
-      if (token_.empty()) {
-        tokenLine_ = line_;
-        tokenColumn_ = column_;
-      }
-      token_.push_back(c);
+      AddToToken(c);
     }
     if (c == '\n') {
       ++line_;
@@ -85,6 +75,21 @@ bool KeyScriptParser::Feed(std::string_view piece) {
   return !error_;
 }
 
+void KeyScriptParser::AddToToken(char c) {
+  if (token_.empty()) {
+    tokenLine_ = line_;
+    tokenColumn_ = column_;
+  }
+  if (IsControlByte(c)) {
+    return FailAt(line_, column_, "control character " + Quoted(std::string_view(&c, 1)));
+  }
+  token_.push_back(c);
+  if (token_.size() > kLongestToken) {
+    Fail("the token " + Quoted(token_, 20) + " is longer than any key name (" +
+         std::to_string(kLongestToken) + " bytes)");
+  }
+}
+
 bool KeyScriptParser::Finish() {
   if (!error_ && !token_.empty()) EndToken();
   return !error_;
@@ -92,9 +97,10 @@ bool KeyScriptParser::Finish() {
 
 void KeyScriptParser::EndToken() {
   std::string_view token = token_;
+  if (Utf8ValidUpTo(token) != token.size()) return Fail("malformed UTF-8 in " + Quoted(token));
   pc::ScriptEvent event;
   event.at = clock_;
-  if (IsOneCharacter(token)) {
+  if (DecodeUtf8(token).length == token.size()) {
     std::string byte = pc::Utf8ToCp437(token);
     if (byte.size() != 1) {
       return Fail("the character " + Quoted(token) + " has no code page 437 byte");
@@ -102,13 +108,15 @@ void KeyScriptParser::EndToken() {
     event.key = KeyTyping(static_cast<uint8_t>(byte[0]));
   } else if (token[0] == '+') {
     std::optional<int64_t> ms = MillisecondsOf(token.substr(1));
-    if (!ms) {
-      return Fail("bad time " + Quoted(token) + ": expected +N, N whole milliseconds below " +
-                  std::to_string(kMaxScriptMs));
+    if (!ms) return Fail("bad time " + Quoted(token) + ": expected +N, N whole milliseconds");
+    if (*ms > kMaxWaitMs) {
+      return Fail("the wait " + Quoted(token) + " is longer than a day (+" +
+                  std::to_string(kMaxWaitMs) + ")");
     }
     if (clock_ / 1000 + *ms >= kMaxScriptMs) {
       return Fail("the script's clock passes " + std::to_string(kMaxScriptMs) + " ms");
     }
+    if (*ms > 0) keysAtClock_ = 0;
     clock_ += *ms * 1000;
     token_.clear();
     return;
@@ -119,12 +127,21 @@ void KeyScriptParser::EndToken() {
   } else {
     return Fail("unknown key name " + Quoted(token));
   }
+  if (!event.isBreak && ++keysAtClock_ > pc::KeyQueue::kCapacity) {
+    return Fail("more than " + std::to_string(pc::KeyQueue::kCapacity) + " keys at " +
+                std::to_string(clock_ / 1000) + " ms, more than the keyboard queue holds; " +
+                "let time pass between them with +N");
+  }
   events_.push_back(event);
   token_.clear();
 }
 
 void KeyScriptParser::Fail(std::string message) {
-  error_ = ScriptError{tokenLine_, tokenColumn_, std::move(message)};
+  FailAt(tokenLine_, tokenColumn_, std::move(message));
+}
+
+void KeyScriptParser::FailAt(int64_t line, int64_t column, std::string message) {
+  error_ = ScriptError{line, column, std::move(message)};
   token_.clear();
 }
 

@@ -3,11 +3,19 @@
 // A script is a list of tokens separated by white space. A single character
 // is the key that types it (UTF-8, which must have a code page 437 byte); a
 // longer token names a key (enter, up, f1, ctrl-a ... see key_names.h) or is
-// "ctrl-break", a break instead of a key; "+N" lets N milliseconds pass. Keys
-// arrive at the script's clock, which starts at 0 and which each +N moves on,
-// so keys with no +N between them arrive together, queued in order.
+// "ctrl-break", a break instead of a key; "+N" lets N milliseconds pass, at
+// most a day. Keys arrive at the script's clock, which starts at 0 and which
+// each +N moves on, so keys with no +N between them arrive together, queued in
+// order; more of them than the keyboard queue holds is an error, since those
+// beyond it could never reach the program.
+//
+// The parser reads strictly, so that any input, even an endless one, fails
+// early or parses in little memory: a control byte is an error where it
+// stands, a token longer than kLongestToken as soon as it is, and malformed
+// UTF-8 at the end of its token.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,10 +37,15 @@ struct ScriptError {
 // The script's clock stops short of this (about 31 years), so no sum of
 // times can overflow.
 inline constexpr int64_t kMaxScriptMs = 1'000'000'000'000;
+// The longest wait one +N may give: a day. Longer ones are surely mistakes,
+// and the program's own timing loops would take hours of real time on them.
+inline constexpr int64_t kMaxWaitMs = 24 * 60 * 60 * 1000;
+// No key name and no +N up to a day needs more bytes than this.
+inline constexpr size_t kLongestToken = 32;
 
 // Parses a script handed over in pieces of any size: a token may straddle
-// two pieces. Work and memory grow with the script's length only, so
-// replays of millions of keys parse in one pass.
+// two pieces. Events() holds the events parsed so far; a reader that takes
+// them away as it goes parses a script of any length in fixed memory.
 class KeyScriptParser {
  public:
   // False once the script has an error; the rest is then ignored.
@@ -44,12 +57,15 @@ class KeyScriptParser {
   std::vector<pc::ScriptEvent>& Events() { return events_; }
 
  private:
+  void AddToToken(char c);
   void EndToken();
   void Fail(std::string message);
+  void FailAt(int64_t line, int64_t column, std::string message);
 
   std::vector<pc::ScriptEvent> events_;
   std::optional<ScriptError> error_;
   pc::Micros clock_ = 0;
+  size_t keysAtClock_ = 0;  // keys so far at this moment of the clock
   std::string token_;
   int64_t tokenLine_ = 0;
   int64_t tokenColumn_ = 0;

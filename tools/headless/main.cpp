@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "game/main_program.h"
+#include "platform/console.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program.h"
 #include "tools/headless/arguments.h"
+#include "tools/headless/distinct_files.h"
 #include "tools/headless/help_text.h"
 #include "tools/headless/local_time.h"
 #include "tools/headless/output_file.h"
@@ -16,6 +18,7 @@
 #include "tools/headless/shot_writer.h"
 #include "tools/headless/sound_log.h"
 #include "tools/headless/wav_writer.h"
+#include "tools/std_descriptors.h"
 
 namespace {
 
@@ -30,9 +33,26 @@ int Refuse(const std::string& message) {
   return kUsageExitCode;
 }
 
+// Ends the run where it is, when the script or a picture has failed.
+void StopOnError(const std::string& error) {
+  if (!error.empty()) throw ProgramExit{kUsageExitCode};
+}
+
+// One line for --shot-at times the run never reached; none when it reached all.
+std::string UnreachedShotTimes(const std::vector<int64_t>& times, size_t taken, pc::Micros end) {
+  if (taken >= times.size()) return "";
+  size_t later = times.size() - taken - 1;
+  std::string laterTimes = later == 1 ? " (and 1 later time)"
+                           : later > 1 ? " (and " + std::to_string(later) + " later times)"
+                                       : "";
+  return "no picture for --shot-at " + std::to_string(times[taken]) + laterTimes +
+         ": the run ended at " + cli::FormatMs(end) + " ms";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  tools::OpenStandardDescriptors();
   cli::ParsedArguments parsed = cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) return Refuse(parsed.error + " (see --help)");
   const cli::Arguments& arguments = parsed.arguments;
@@ -40,9 +60,10 @@ int main(int argc, char** argv) {
     std::fputs(cli::kHelpText, stdout);
     return 0;
   }
+  if (std::string error = cli::CheckDistinctFiles(arguments); !error.empty()) return Refuse(error);
 
-  cli::LoadedScript script = cli::LoadKeyScript(arguments);
-  if (!script.error.empty()) return Refuse(script.error);
+  cli::ScriptReader script;
+  if (!script.Open(arguments)) return Refuse(script.Error());
 
   // Every output is made ready before the game runs, so a bad path costs no run.
   cli::ShotWriter shots;
@@ -55,38 +76,53 @@ int main(int argc, char** argv) {
   if (arguments.wav && !wav.Open(*arguments.wav)) return Refuse(wav.Error());
 
   pc::HeadlessHost::Options options;
-  options.script = std::move(script.events);
+  options.moreScript = [&script] {
+    std::optional<pc::ScriptEvent> event = script.Next();
+    StopOnError(script.Error());
+    return event;
+  };
   options.clockStart = arguments.clock ? *arguments.clock : cli::LocalTimeOfDay();
   if (arguments.shotsDir) {
     for (int64_t ms : arguments.shotAtMs) options.shotTimes.push_back(ms * 1000);
-    options.onIdle = [&shots](const pc::Screen& screen) { shots.WriteIdle(screen); };
+    options.onIdle = [&shots](const pc::Screen& screen) {
+      shots.WriteIdle(screen);
+      StopOnError(shots.Error());
+    };
     options.onShotAt = [&shots](pc::Micros at, const pc::Screen& screen) {
       shots.WriteAt(at, screen);
+      StopOnError(shots.Error());
     };
   }
   pc::HeadlessHost host(std::move(options));
   int exitCode = pc::RunProgram(host, MainProgram);
   pc::Micros end = std::max(host.Now(), pc::TheMachine().programTime);
 
-  std::vector<std::string> errors;
+  // A run that stopped on an error leaves its sound files as they were; the
+  // pictures taken before the error stay.
+  if (!script.Error().empty()) return Refuse(script.Error());
+  if (!shots.Error().empty()) return Refuse(shots.Error());
   if (arguments.shotsDir) {
     shots.WriteFinal(host.LastShown());
-    if (!shots.Error().empty()) errors.push_back(shots.Error());
+    if (!shots.Error().empty()) return Refuse(shots.Error());
   }
-  if (soundLog.IsOpen()) {
+  if (arguments.soundLog) {
     if (std::string error = cli::WriteSoundLog(soundLog, host.Tones()); !error.empty()) {
-      errors.push_back(error);
+      return Refuse(error);
     }
   }
-  if (wav.IsOpen()) {
+  if (arguments.wav) {
     if (std::string error = cli::WriteWav(wav, host.Tones(), end); !error.empty()) {
-      errors.push_back(error);
+      return Refuse(error);
     }
   }
+  // Both written whole: only now is either replaced.
+  if (!soundLog.PutInPlace()) return Refuse(soundLog.Error());
+  if (!wav.PutInPlace()) return Refuse(wav.Error());
   if (host.RanOutOfKeys()) {
     Complain("the key script ran out at " + cli::FormatMs(host.Now()) +
              " ms: the game waits for a key");
   }
-  for (const std::string& error : errors) Complain(error);
-  return errors.empty() ? exitCode : kUsageExitCode;
+  std::string unreached = UnreachedShotTimes(arguments.shotAtMs, shots.AtCount(), end);
+  if (!unreached.empty()) Complain(unreached);
+  return exitCode;
 }

@@ -1,60 +1,79 @@
 #include "tools/headless/script_input.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "tools/headless/key_script.h"
+#include "tools/headless/quoted.h"
 
 namespace cli {
 namespace {
+
+constexpr size_t kPieceBytes = 64 * 1024;
 
 std::string Located(const std::string& source, const ScriptError& error) {
   return source + ", line " + std::to_string(error.line) + ", column " +
          std::to_string(error.column) + ": " + error.message;
 }
 
-// Feeds the file to the parser; an error message when it cannot be read.
-std::string FeedFile(const std::string& path, KeyScriptParser& parser) {
-  bool isStdin = path == "-";
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(
-      isStdin ? nullptr : std::fopen(path.c_str(), "rb"), std::fclose);
-  std::FILE* file = isStdin ? stdin : owned.get();
-  if (!file) return "cannot read " + path + ": " + std::strerror(errno);
-  std::vector<char> piece(64 * 1024);
-  while (true) {
-    size_t got = std::fread(piece.data(), 1, piece.size(), file);
-    if (!parser.Feed(std::string_view(piece.data(), got))) return "";
-    if (got < piece.size()) break;
-  }
-  if (std::ferror(file)) {
-    return "cannot read " + (isStdin ? std::string("standard input") : path) + ": " +
-           std::strerror(errno);
-  }
-  return "";
-}
-
 }  // namespace
 
-LoadedScript LoadKeyScript(const Arguments& arguments) {
-  LoadedScript loaded;
-  KeyScriptParser parser;
-  std::string source;
+bool ScriptReader::Open(const Arguments& arguments) {
   if (arguments.keys) {
-    source = "--keys";
-    parser.Feed(*arguments.keys);
+    source_ = "--keys";
+    parser_.Feed(*arguments.keys);  // already in memory, so parsed whole
+    parser_.Finish();
+    TakeParsed();
   } else {
-    source = *arguments.keysFile == "-" ? "standard input" : *arguments.keysFile;
-    loaded.error = FeedFile(*arguments.keysFile, parser);
-    if (!loaded.error.empty()) return loaded;
+    const std::string& path = *arguments.keysFile;
+    bool isStdin = path == "-";
+    source_ = isStdin ? "standard input" : Escaped(path);
+    if (!isStdin) owned_.reset(std::fopen(path.c_str(), "rb"));
+    file_ = isStdin ? stdin : owned_.get();
+    if (!file_) {
+      error_ = "cannot read " + source_ + ": " + std::strerror(errno);
+      return false;
+    }
+    piece_.resize(kPieceBytes);
+    ReadPiece();
   }
-  if (!parser.Finish()) {
-    loaded.error = Located(source, *parser.Error());
-    return loaded;
+  // Events before an error would be played and then the run stopped; when
+  // the error is this near the start, nothing runs at all.
+  return error_.empty();
+}
+
+std::optional<pc::ScriptEvent> ScriptReader::Next() {
+  while (nextAhead_ == ahead_.size()) {
+    if (!error_.empty() || !ReadPiece()) return std::nullopt;
   }
-  loaded.events = std::move(parser.Events());
-  return loaded;
+  return ahead_[nextAhead_++];
+}
+
+bool ScriptReader::ReadPiece() {
+  if (!file_ || !error_.empty()) return false;
+  size_t got = std::fread(piece_.data(), 1, piece_.size(), file_);
+  bool good = parser_.Feed(std::string_view(piece_.data(), got));
+  if (good && got < piece_.size()) {
+    if (std::ferror(file_)) {
+      error_ = "cannot read " + source_ + ": " + std::strerror(errno);
+      return false;
+    }
+    parser_.Finish();
+    file_ = nullptr;
+    owned_.reset();
+  }
+  TakeParsed();
+  return true;
+}
+
+void ScriptReader::TakeParsed() {
+  ahead_.clear();
+  nextAhead_ = 0;
+  ahead_.swap(parser_.Events());
+  if (parser_.Error()) {
+    error_ = Located(source_, *parser_.Error());
+    file_ = nullptr;
+    owned_.reset();
+  }
 }
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "tools/headless/png_writer.h"
+#include "tools/headless/quoted.h"
 
 namespace cli {
 
@@ -16,12 +17,12 @@ std::string ShotWriter::Prepare(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (fs::exists(dir, error) && !fs::is_directory(dir, error)) {
-    return "cannot write into " + dir + ": not a directory";
+    return "cannot write into " + Escaped(dir) + ": not a directory";
   }
   fs::create_directory(dir, error);
-  if (error) return "cannot create directory " + dir + ": " + error.message();
+  if (error) return "cannot create directory " + Escaped(dir) + ": " + error.message();
   if (access(dir.c_str(), W_OK | X_OK) != 0) {
-    return "cannot write into " + dir + ": " + std::strerror(errno);
+    return "cannot write into " + Escaped(dir) + ": " + std::strerror(errno);
   }
   dir_ = dir;
   return "";
@@ -34,14 +35,16 @@ void ShotWriter::WriteIdle(const pc::Screen& screen) {
 }
 
 void ShotWriter::WriteAt(pc::Micros at, const pc::Screen& screen) {
+  ++atCount_;
   Write("at-" + std::to_string(at / 1000) + ".png", screen);
 }
 
 void ShotWriter::WriteFinal(const pc::Screen& screen) { Write("final.png", screen); }
 
 void ShotWriter::Write(const std::string& name, const pc::Screen& screen) {
+  if (!error_.empty()) return;
   std::string error = WritePng((std::filesystem::path(dir_) / name).string(), screen);
-  if (error_.empty()) error_ = error;
+  error_ = error;
 }
 
 }  // namespace cli

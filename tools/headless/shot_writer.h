@@ -2,8 +2,15 @@
 // whenever the game starts to wait for input, at-MS.png at given times, and
 // final.png with the last picture shown. Files of the same names are
 // replaced; nothing else in the directory is touched.
+//
+// The numbers have four digits, as most runs need no more, and as many as
+// they need past 9999 (10000.png ...): so the names of a long run sort in
+// order by number (ls -v, sort -V), not by plain text. The names cannot be
+// padded to the width the run needs, since nobody knows it before the run
+// has ended.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,14 +28,18 @@ class ShotWriter {
   void WriteAt(pc::Micros at, const pc::Screen& screen);
   void WriteFinal(const pc::Screen& screen);
 
-  // The first picture that could not be written, or empty.
+  // The first picture that could not be written, or empty. The run stops
+  // there; the pictures before it stay.
   const std::string& Error() const { return error_; }
+  // How many at-MS.png pictures have been taken.
+  size_t AtCount() const { return atCount_; }
 
  private:
   void Write(const std::string& name, const pc::Screen& screen);
 
   std::string dir_;
   int idleCount_ = 0;
+  size_t atCount_ = 0;
   std::string error_;
 };
 

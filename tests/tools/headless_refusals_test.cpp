@@ -1,0 +1,175 @@
+// What gerippel-headless does with input it cannot run and outputs it cannot
+// write: each case, run as a user would from a shell, ends with its exit
+// code and one line on standard error, and leaves the folder as it was: no
+// partial or temporary file, no file replaced.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tests/tools/scratch_dir.h"
+
+namespace cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBinary = GERIPPEL_BINARY_DIR "/gerippel-headless";
+const std::string kGame = "enter down down down down down down enter";  // falls off, ends
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// `line` with {B} the program and {D} the case's folder.
+std::string Expand(std::string line, const std::string& dir) {
+  for (const auto& [mark, value] : {std::pair{"{B}", ShellQuoted(kBinary)}, std::pair{"{D}", dir}}) {
+    for (size_t at; (at = line.find(mark)) != std::string::npos;) line.replace(at, 3, value);
+  }
+  return line;
+}
+
+// Every file under `dir` with its contents (a link: where it points).
+std::map<std::string, std::string> Contents(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+    std::string name = fs::relative(entry.path(), dir).string();
+    if (entry.is_symlink()) {
+      files[name] = "-> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      files[name] = clitest::ReadFile(entry.path().string());
+    } else {
+      files[name] = "(folder)";
+    }
+  }
+  return files;
+}
+
+struct Refusal {
+  std::string what;
+  std::string before;  // a shell command that prepares the folder
+  std::string line;    // the command
+  int exitCode;
+  std::string message;  // a part of the one line
+};
+
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.what; }
+
+class Refused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Refused, WithOneLineAndTheFolderAsItWas) {
+  const Refusal& c = GetParam();
+  ASSERT_TRUE(fs::exists(kBinary)) << kBinary << " is not built";
+  clitest::ScratchDir dir;
+  clitest::ScratchDir log;
+  const std::string d = dir.Path().string();
+  clitest::WriteFile(dir / "keys", kGame);
+  clitest::WriteFile(dir / "old.wav", "old sound");
+  fs::create_directory(dir / "shots");
+  clitest::WriteFile(dir / "shots/final.png", "old picture");
+  if (!c.before.empty()) {
+    ASSERT_EQ(std::system(("cd " + ShellQuoted(d) + " && " + c.before).c_str()), 0) << c.before;
+  }
+  const std::map<std::string, std::string> before = Contents(dir.Path());
+
+  std::string command = "{ " + Expand(c.line, ShellQuoted(d)) + "; } 2>" + ShellQuoted(log / "err");
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << command;
+  std::string errors = clitest::ReadFile(log / "err");
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_TRUE(errors.starts_with("gerippel-headless: ")) << errors;
+  EXPECT_NE(errors.find(Expand(c.message, d)), std::string::npos) << errors;
+  EXPECT_EQ(Contents(dir.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, Refused,
+    ::testing::Values(
+        // Endless scripts: all at one moment, or one endless token.
+        Refusal{"yes x", "", "yes x | {B} --keys-file - --wav {D}/old.wav", 2,
+                "standard input, line 4097, column 1: more than 4096 keys at 0 ms"},
+        Refusal{"yes up", "", "yes up | {B} --keys-file - --shots {D}/shots", 2,
+                "standard input, line 4097, column 1: more than 4096 keys at 0 ms"},
+        Refusal{"zeros", "", "{B} --keys-file /dev/zero --sound-log {D}/log", 2,
+                "/dev/zero, line 1, column 1: control character \"\\0\""},
+        Refusal{"endless token", "", "yes | tr -d '\\n' | {B} --keys-file -", 2,
+                "standard input, line 1, column 1: the token \"yyyyyyyyyyyyyyyyyyyy...\" is "
+                "longer than any key name"},
+        // An error far into a script stops the run where it is found; the
+        // sound of the part played is not written.
+        Refusal{"late error", "",
+                "{ yes '+1 up' | head -n 30000; echo 'up bogus'; } | "
+                "{B} --keys-file - --clock 12:00:00 --wav {D}/old.wav --sound-log {D}/log",
+                2, "standard input, line 30001, column 4: unknown key name \"bogus\""},
+        Refusal{"wait of more than a day", "", "{B} --keys '+3000 enter +86400001 enter'", 2,
+                "--keys, line 1, column 13: the wait \"+86400001\" is longer than a day"},
+        Refusal{"overlong UTF-8", "", "{B} --keys \"a $(printf '\\340\\200\\240')\"", 2,
+                "--keys, line 1, column 3: malformed UTF-8 in \"\\xe0\\x80\\xa0\""},
+        Refusal{"escape sequence", "", "{B} --keys \"up $(printf '\\033[2J')\"", 2,
+                "--keys, line 1, column 4: control character \"\\x1b\""},
+        Refusal{"newline in --clock", "", "{B} --keys up --clock \"$(printf '12:00\\n:00')\"",
+                2, "bad --clock \"12:00\\n:00\""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SameFiles, Refused,
+    ::testing::Values(
+        Refusal{"script as WAV", "", "{B} --keys-file {D}/keys --wav {D}/keys", 2,
+                "--keys-file {D}/keys and --wav {D}/keys are the same file"},
+        Refusal{"one new file twice", "", "{B} --keys up --sound-log {D}/new --wav {D}/./new", 2,
+                "--sound-log {D}/new and --wav {D}/./new are the same file"},
+        Refusal{"a link to the script", "ln -s keys link",
+                "{B} --keys-file {D}/keys --sound-log {D}/link", 2, "are the same file"},
+        Refusal{"standard input as WAV", "", "{B} --keys-file - --wav {D}/keys <{D}/keys", 2,
+                "--keys-file - (standard input) and --wav {D}/keys are the same file"},
+        Refusal{"the WAV as a picture", "", "{B} --keys up --shots {D}/shots --wav {D}/shots/0001.png",
+                2, "--wav {D}/shots/0001.png is the name of a picture in --shots {D}/shots"},
+        Refusal{"a picture linked to the script", "ln -sf ../keys shots/at-5.png",
+                "{B} --keys-file {D}/keys --shots {D}/shots", 2,
+                "--keys-file {D}/keys and the picture {D}/shots/at-5.png are the same file"}));
+
+// A file size limit stands in for a full disk; the signal it raises is
+// ignored, so that writes fail as they do on a full disk.
+INSTANTIATE_TEST_SUITE_P(
+    FullDisk, Refused,
+    ::testing::Values(
+        Refusal{"WAV", "",
+                "(trap '' XFSZ; ulimit -f 8; exec {B} --keys '" + kGame +
+                    "' --clock 12:00:00 --sound-log {D}/log --wav {D}/old.wav)",
+                2, "cannot write {D}/old.wav: File too large"},
+        Refusal{"pictures", "",
+                "(trap '' XFSZ; ulimit -f 1; exec {B} --keys '+3000 enter +3000 down' "
+                "--clock 12:00:00 --shots {D}/shots --sound-log {D}/log)",
+                2, "cannot write {D}/shots/0001.png: File too large"}));
+
+TEST(HeadlessMemory, StaysFlatHoweverLongTheScript) {
+  // The largest resident size of a run of `lines` script lines from a pipe,
+  // in KiB.
+  auto peak = [](int lines) {
+    pid_t child = fork();
+    if (child == 0) {
+      std::string command = "yes '+1 up' | head -n " + std::to_string(lines) + " | " +
+                            ShellQuoted(kBinary) + " --keys-file - --clock 12:00:00 2>/dev/null";
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 124) << status;
+    return usage.ru_maxrss;
+  };
+  long shortRun = peak(10'000);
+  long longRun = peak(5'000'000);  // 40 MB of script, 5 million keys
+  EXPECT_LT(longRun, shortRun + 16 * 1024) << "KiB";
+}
+
+}  // namespace
+}  // namespace cli
