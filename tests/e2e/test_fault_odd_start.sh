@@ -33,15 +33,15 @@ hang_up() {
   echo "$what: exit code 255"
 }
 
-fault_start
+game_record
 e2e_window
-fault_wait_intro
+game_wait_intro
 hang_up "during the intro"
 
-fault_expect turn-3 "enter up up left"
-fault_start
+game_expect turn-3 "enter up up left"
+game_record
 e2e_window
-fault_wait_intro
-fault_type enter up up left
-fault_wait_shows 60 "$E2E_TMP/turn-3.png"
+game_wait_intro
+game_type enter up up left
+game_wait_for 60 game_shows "$E2E_TMP/turn-3.png"
 hang_up "during a key wait"
