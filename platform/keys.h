@@ -1,7 +1,7 @@
 // The PC keyboard's codes for the keys the platform knows by name.
 #pragma once
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace pc::keys {
 

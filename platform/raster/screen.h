@@ -43,6 +43,7 @@ class Screen {
     } else if (touchedTop_ <= touchedBottom_) {
       std::fill(Row(touchedTop_), Row(touchedBottom_) + kScreenWidth, color);
     }
+    changed_ = true;
     clearColor_ = color;
     touchedTop_ = kScreenHeight;
     touchedBottom_ = -1;
@@ -50,9 +51,14 @@ class Screen {
 
   bool operator==(const Screen& other) const { return pixels_ == other.pixels_; }
 
+  // Something was drawn since the display last showed the screen.
+  bool Changed() const { return changed_; }
+  void MarkShown() { changed_ = false; }
+
  private:
   // Row y may hold other pixels than the last clear's colour from now on.
   void Touch(int y) {
+    changed_ = true;
     touchedTop_ = std::min(touchedTop_, y);
     touchedBottom_ = std::max(touchedBottom_, y);
   }
@@ -61,6 +67,7 @@ class Screen {
   int clearColor_ = -1;  // none yet: the first clear sets every row
   int touchedTop_ = 0;
   int touchedBottom_ = kScreenHeight - 1;
+  bool changed_ = true;
 };
 
 // The standard EGA/VGA default palette as 0xRRGGBB.

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 

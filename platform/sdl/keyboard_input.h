@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 
@@ -22,11 +22,11 @@ class KeyboardInput {
 
   // Every event from SDL's queue passes through here, in order, so that a
   // text is known to belong to the press just before it.
-  Effect Take(const SDL_Event& event, KeyQueue& keys);
+  Effect Take(const SDL_Event& event, Keyboard& keyboard);
 
  private:
-  Effect KeyDown(const SDL_Keysym& keysym, KeyQueue& keys);
-  void Text(const char* utf8, KeyQueue& keys);
+  Effect KeyDown(const SDL_Keysym& keysym, Keyboard& keyboard);
+  void Text(const char* utf8, Keyboard& keyboard);
 
   // The scan code of the press whose text may come next, and whether that
   // press has already given its key.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace cli {
 

@@ -7,6 +7,7 @@
 
 #include "game/main_program.h"
 #include "platform/headless/headless_host.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/help_text.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   }
   pc::HeadlessHost host(std::move(options));
   int exitCode = pc::RunProgram(host, MainProgram);
-  pc::Micros end = std::max(host.Now(), pc::TheMachine().programTime);
+  const pc::Pc& pc = pc::ThePc();
 
   std::vector<std::string> errors;
   if (arguments.shotsDir) {
@@ -74,12 +75,12 @@ int main(int argc, char** argv) {
     if (!shots.Error().empty()) errors.push_back(shots.Error());
   }
   if (soundLog.IsOpen()) {
-    if (std::string error = cli::WriteSoundLog(soundLog, host.Tones()); !error.empty()) {
+    if (std::string error = cli::WriteSoundLog(soundLog, pc.speaker.Tones()); !error.empty()) {
       errors.push_back(error);
     }
   }
   if (wav.IsOpen()) {
-    if (std::string error = cli::WriteWav(wav, host.Tones(), end); !error.empty()) {
+    if (std::string error = cli::WriteWav(wav, pc.speaker, pc.clock.Now()); !error.empty()) {
       errors.push_back(error);
     }
   }
