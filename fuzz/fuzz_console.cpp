@@ -12,7 +12,7 @@
 #include "fuzz/require.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 
 namespace {
@@ -134,11 +134,11 @@ void CallWaitForEnter() {
 void CallDelay() {
   const uint16_t ms = input->ConsumeIntegral<uint16_t>();
   const size_t taken = probe->Taken().size();
-  const pc::Micros start = pc::TheMachine().programTime;
+  const pc::Micros start = pc::ThePc().clock.Now();
   Delay(ms);
   probe->Sync();
   fuzz::Require(probe->Taken().size() == taken, "Delay takes no key");
-  fuzz::Require(pc::TheMachine().programTime == start + pc::Micros{ms} * 1000,
+  fuzz::Require(pc::ThePc().clock.Now() == start + pc::Micros{ms} * 1000,
                 "Delay moves the program's clock by exactly its length");
 }
 

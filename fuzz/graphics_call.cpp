@@ -6,7 +6,7 @@
 #include "fuzz/require.h"
 #include "fuzz/screen_checks.h"
 #include "platform/graph.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 
 namespace fuzz {
 namespace {
@@ -47,7 +47,7 @@ uint16_t Colour(FuzzedDataProvider& in) {
 
 uint8_t Plane(uint16_t color) { return static_cast<uint8_t>(color & 0x0F); }
 
-pc::Screen& TheScreen() { return pc::TheMachine().screen; }
+pc::Screen& TheScreen() { return pc::ThePc().screen; }
 
 // The pixel if it lies on the screen, with the colour it must have.
 void RequirePixel(int64_t x, int64_t y, uint8_t color, const char* what) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/machine.h"
+#include "platform/pc.h"
 
 namespace fuzz {
 

@@ -8,6 +8,7 @@
 #include "game/main_program.h"
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 
 namespace gametest {
@@ -31,7 +32,8 @@ std::vector<pc::ScriptEvent> Spaced(const std::vector<KeyEvent>& keys, Micros fi
   return script;
 }
 
-Recording RunOn(void (*program)(), std::vector<pc::ScriptEvent> script, const RunOptions& options) {
+Recording RunOn(const std::function<void()>& program, std::vector<pc::ScriptEvent> script,
+                const RunOptions& options) {
   Recording run;
   pc::HeadlessHost::Options hostOptions;
   hostOptions.script = std::move(script);
@@ -45,23 +47,10 @@ Recording RunOn(void (*program)(), std::vector<pc::ScriptEvent> script, const Ru
   pc::HeadlessHost host(std::move(hostOptions));
   run.exitCode = pc::RunProgram(host, program);
   run.ranOutOfKeys = host.RanOutOfKeys();
-  run.tones = host.Tones();
+  run.tones = pc::ThePc().speaker.Tones();
   run.lastShown = host.LastShown();
   return run;
 }
-
-namespace {
-
-std::function<void()> pictureDraw;
-
-void PictureProgram() {
-  int16_t driver = Detect;
-  int16_t mode = 0;
-  InitGraph(driver, mode, "");
-  pictureDraw();
-}
-
-}  // namespace
 
 Recording PlayGame(std::vector<pc::ScriptEvent> script, const RunOptions& options) {
   return RunOn(MainProgram, std::move(script), options);
@@ -72,10 +61,15 @@ Recording PlayGame(const std::vector<KeyEvent>& keys, const RunOptions& options)
 }
 
 Screen Picture(const std::function<void()>& draw) {
-  pictureDraw = draw;
   // The program ends in graphics, so the host keeps its picture.
-  Recording run = RunOn(PictureProgram, {}, {});
-  pictureDraw = nullptr;
+  Recording run = RunOn(
+      [&] {
+        int16_t driver = Detect;
+        int16_t mode = 0;
+        InitGraph(driver, mode, "");
+        draw();
+      },
+      {}, {});
   return run.lastShown;
 }
 

@@ -40,17 +40,17 @@ class KeyboardInputTest : public testing::Test {
  protected:
   std::vector<KeyboardInput::Effect> Feed(std::initializer_list<SDL_Event> events) {
     std::vector<KeyboardInput::Effect> effects;
-    for (const SDL_Event& event : events) effects.push_back(input_.Take(event, queue_));
+    for (const SDL_Event& event : events) effects.push_back(input_.Take(event, keyboard_));
     return effects;
   }
   std::vector<KeyEvent> Queued() {
     std::vector<KeyEvent> keys;
-    while (!queue_.Empty()) keys.push_back(queue_.Pop());
+    while (std::optional<KeyEvent> key = keyboard_.Take()) keys.push_back(*key);
     return keys;
   }
 
   KeyboardInput input_;
-  KeyQueue queue_;
+  Keyboard keyboard_;
 };
 
 using Keys = std::vector<KeyEvent>;
@@ -98,7 +98,7 @@ TEST_F(KeyboardInputTest, CtrlBreakAndAltEnterAreNoKeys) {
                        Press(SDL_SCANCODE_PAUSE, SDLK_PAUSE)});
   using Effect = KeyboardInput::Effect;
   EXPECT_EQ(effects, (std::vector{Effect::Break, Effect::ToggleFullscreen, Effect::None}));
-  EXPECT_TRUE(queue_.Empty());
+  EXPECT_EQ(keyboard_.Queued(), 0u);
 }
 
 TEST_F(KeyboardInputTest, ControlCharactersInATextAreNoKeys) {
