@@ -12,8 +12,8 @@
 namespace pc {
 
 struct Pc {
-  Keyboard keyboard;
   Screen screen;
+  Keyboard keyboard;
   SpeakerTimeline speaker;
   ProgramClock clock;
 };
