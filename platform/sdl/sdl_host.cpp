@@ -122,13 +122,9 @@ void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
 
 void SdlHost::Handle(const SDL_Event& event, Keyboard& keyboard) {
   HandleHostEvent(event, keyboard);
-  switch (keyboardInput_.Take(event, keyboard)) {
-    case KeyboardInput::Effect::Break: keyboard.Break(); break;
-    case KeyboardInput::Effect::ToggleFullscreen:
-      window_.ToggleFullscreen();
-      repaint_ = true;
-      break;
-    case KeyboardInput::Effect::None: break;
+  if (keyboardInput_.Take(event, keyboard)) {
+    window_.ToggleFullscreen();
+    repaint_ = true;
   }
 }
 

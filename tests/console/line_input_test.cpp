@@ -6,7 +6,7 @@
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/fonts/fonts.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 #include "tests/headless/program_runner.h"
 
 namespace pc {

@@ -81,20 +81,26 @@ e2e_keys() {
   xdotool key --delay 20 "$@"
 }
 
-# e2e_x_keys NAME...: the routes' key names as X key names, in E2E_X_KEYS.
+# e2e_x_keys NAME...: key script names (enter, up, ctrl-left, alt-x) as X
+# key names for xdotool, in E2E_X_KEYS, by the key table the build writes.
+declare -A E2E_X_KEY_OF=()
 e2e_x_keys() {
-  local key
+  local key modifier base name x
+  if [ ${#E2E_X_KEY_OF[@]} -eq 0 ]; then
+    [ -r "${GERIPPEL_KEY_TABLE:-}" ] || e2e_fail "no key table in GERIPPEL_KEY_TABLE (${GERIPPEL_KEY_TABLE:-unset})"
+    while IFS=$'\t' read -r name x _; do
+      [ -z "$x" ] || E2E_X_KEY_OF[$name]=$x
+    done <"$GERIPPEL_KEY_TABLE"
+  fi
   E2E_X_KEYS=()
   for key in "$@"; do
+    modifier= base=$key
     case $key in
-      up) E2E_X_KEYS+=(Up) ;;
-      down) E2E_X_KEYS+=(Down) ;;
-      left) E2E_X_KEYS+=(Left) ;;
-      right) E2E_X_KEYS+=(Right) ;;
-      enter) E2E_X_KEYS+=(Return) ;;
-      space) E2E_X_KEYS+=(space) ;;
-      *) e2e_fail "no X key for \"$key\"" ;;
+      shift-?* | ctrl-?* | alt-?*) modifier="${key%%-*}+" base=${key#*-} ;;
     esac
+    x=${E2E_X_KEY_OF[$base]:-}
+    [ -n "$x" ] || e2e_fail "no X key for \"$key\""
+    E2E_X_KEYS+=("$modifier$x")
   done
 }
 

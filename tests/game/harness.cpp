@@ -1,7 +1,7 @@
 #include "tests/game/harness.h"
 
 #include <fstream>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +10,7 @@
 #include "platform/graph.h"
 #include "platform/pc.h"
 #include "platform/program.h"
+#include "tools/headless/key_script.h"
 
 namespace gametest {
 
@@ -74,27 +75,22 @@ Screen Picture(const std::function<void()>& draw) {
 }
 
 KeyEvent KeyNamed(const std::string& name) {
-  static const std::map<std::string, KeyEvent> kKeys = {
-      {"up", pc::keys::Up},       {"down", pc::keys::Down},   {"left", pc::keys::Left},
-      {"right", pc::keys::Right}, {"enter", pc::keys::Enter}, {"space", pc::keys::Space},
-      {"esc", pc::keys::Esc},
-  };
-  auto found = kKeys.find(name);
-  if (found == kKeys.end()) throw std::invalid_argument("no key named " + name);
-  return found->second;
+  std::optional<KeyEvent> key = pc::keys::Named(name);
+  if (!key) throw std::invalid_argument("no key named " + name);
+  return *key;
 }
 
 std::vector<KeyEvent> LoadRoute(const std::string& name) {
   std::string path = std::string(GERIPPEL_SOURCE_DIR) + "/tests/data/routes/" + name + ".keys";
   std::ifstream file(path);
   if (!file) throw std::runtime_error("cannot read " + path);
+  // A route is a key script: the headless tool's reader reads it here too.
+  std::stringstream text;
+  text << file.rdbuf();
+  cli::ParsedScript script = cli::ParseKeyScript(text.str());
+  if (script.error) throw std::runtime_error(path + ": " + script.error->message);
   std::vector<KeyEvent> keys;
-  std::string line;
-  while (std::getline(file, line)) {
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) keys.push_back(KeyNamed(word));
-  }
+  for (const pc::ScriptEvent& event : script.events) keys.push_back(event.key);
   return keys;
 }
 

@@ -9,7 +9,7 @@
 
 #include "game/game_state.h"
 #include "platform/headless/headless_host.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 
 namespace gametest {
 

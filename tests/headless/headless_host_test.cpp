@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 #include "tests/headless/program_runner.h"
 
 namespace pc {

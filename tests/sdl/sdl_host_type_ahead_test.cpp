@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 
 namespace pc {
 namespace {
