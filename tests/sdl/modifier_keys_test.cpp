@@ -41,7 +41,7 @@ TEST(ModifierKeys, TheWindowGivesTheEnhancedKeyboardsCodes) {
     if (modifier == "ctrl") mod = KMOD_LCTRL;
     const keys::PcKey* key = keys::ByName(base);
     ASSERT_NE(key, nullptr);
-    const SDL_Keycode sym = base.size() == 1 ? base[0] : SDLK_UNKNOWN;
+    const SDL_Keycode sym = base.size() == 1 ? SDL_Keycode{base[0]} : SDL_Keycode{SDLK_UNKNOWN};
     KeyPress press = MapKeyDown(static_cast<SDL_Scancode>(key->usb), sym, mod);
     EXPECT_EQ(press.kind, KeyPress::Kind::Key);
     EXPECT_EQ(press.key, c.key) << int(press.key.ascii) << " " << int(press.key.scan);
