@@ -8,6 +8,7 @@ RECORDING is raw 16-bit little-endian mono at 48 kHz (what SDL's disk audio
 driver writes) or a .wav file of that format. The listing says:
 
     recording LENGTH_MS
+    peak DBFS                           the loudest sample, dB of full scale
     sound START_MS LENGTH_MS [open]     a stretch of samples that are not 0
       HZ LENGTH_MS                      each pitch in it, in order
 
@@ -18,6 +19,8 @@ EXPECT describes the whole recording, sound by sound, in order:
     HZ:MS+HZ:MS...   a sound whose pitch changes without a pause
     rest:MS          at least MS ms of silence here (between two sounds, or
                      after the last one to the end of the recording)
+    peak:DBFS        the loudest sample lies within 1 dB of DBFS (dB of full
+                     scale), anywhere in the list
 Each pitch must lie within 1% and each length within 2 ms of what is
 expected; silence before the first sound is not counted.
 
@@ -25,6 +28,8 @@ A square wave is never 0 while it sounds, so a sound is a run of samples
 that are not 0. Pitches are counted from rising edges, which is exact for a
 square wave where a spectral estimate is not.
 """
+import array
+import math
 import re
 import sys
 import wave
@@ -32,6 +37,7 @@ import wave
 RATE = 48000
 HZ_TOLERANCE = 0.01
 MS_TOLERANCE = 2.0
+DB_TOLERANCE = 1.0
 # Periods of one pitch differ by at most this many samples (the edges fall
 # on whole samples).
 PERIOD_JITTER = 2
@@ -126,17 +132,28 @@ def ms(samples):
     return samples * 1000.0 / RATE
 
 
+def peak_dbfs(data):
+    """The loudest sample in dB of full scale; -inf for silence."""
+    samples = array.array("h")
+    samples.frombytes(data)
+    if sys.byteorder == "big":
+        samples.byteswap()
+    peak = max((abs(v) for v in samples), default=0)
+    return 20 * math.log10(peak / 32768) if peak else -math.inf
+
+
 def analyse(path):
-    sign = signs(read_samples(path))
+    data = read_samples(path)
+    sign = signs(data)
     sounds = []
     for start, end, is_open, rises in find_sounds(sign):
         parts = [(hz, ms(n)) for hz, n in split_pitches(start, end, rises)]
         sounds.append({"start": ms(start), "end": ms(end), "open": is_open, "parts": parts})
-    return ms(len(sign)), sounds
+    return ms(len(sign)), peak_dbfs(data), sounds
 
 
-def listing(length, sounds):
-    lines = [f"recording {length:.1f}"]
+def listing(length, peak, sounds):
+    lines = [f"recording {length:.1f}", f"peak {peak:.2f}"]
     for s in sounds:
         lines.append(f"sound {s['start']:.1f} {s['end'] - s['start']:.1f}" + (" open" if s["open"] else ""))
         lines += [f"  {hz:.2f} {n:.1f}" for hz, n in s["parts"]]
@@ -144,10 +161,12 @@ def listing(length, sounds):
 
 
 def parse_expectation(tokens):
-    """A list of ("sound", [(hz, ms), ...]) and ("rest", ms)."""
+    """A list of ("sound", [(hz, ms), ...]), ("rest", ms) and ("peak", dbfs)."""
     items = []
     for token in tokens:
-        if token.startswith("rest:"):
+        if token.startswith("peak:"):
+            items.append(("peak", float(token[5:])))
+        elif token.startswith("rest:"):
             items.append(("rest", float(token[5:])))
         else:
             parts = []
@@ -158,8 +177,12 @@ def parse_expectation(tokens):
     return items
 
 
-def check(length, sounds, items):
+def check(length, peak, sounds, items):
     """None when the recording is as expected, otherwise what differs."""
+    for kind, value in items:
+        if kind == "peak" and not abs(peak - value) <= DB_TOLERANCE:
+            return f"the loudest sample is {peak:.2f} dBFS, expected {value:g}"
+    items = [item for item in items if item[0] != "peak"]
     expected = [parts for kind, parts in items if kind == "sound"]
     if len(sounds) != len(expected):
         return f"{len(sounds)} sounds, expected {len(expected)}"
@@ -189,13 +212,13 @@ def check(length, sounds, items):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    length, sounds = analyse(sys.argv[1])
+    length, peak, sounds = analyse(sys.argv[1])
     if len(sys.argv) == 2:
-        print(listing(length, sounds))
+        print(listing(length, peak, sounds))
         return
-    problem = check(length, sounds, parse_expectation(sys.argv[2:]))
+    problem = check(length, peak, sounds, parse_expectation(sys.argv[2:]))
     if problem:
-        print(listing(length, sounds))
+        print(listing(length, peak, sounds))
         print(f"not as expected: {problem}", file=sys.stderr)
         sys.exit(1)
 
