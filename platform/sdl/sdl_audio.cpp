@@ -1,9 +1,6 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-
-#include <cstring>
-
 namespace pc {
 
 bool SdlAudio::Open() {
@@ -15,10 +12,6 @@ bool SdlAudio::Open() {
       return false;
     }
     audioStarted_ = true;
-    // The disk driver writes the stream to a file that each open empties:
-    // there the device stays open, or only the last tones would be kept.
-    const char* driver = SDL_GetCurrentAudioDriver();
-    keepOpen_ = driver != nullptr && std::strcmp(driver, "disk") == 0;
   }
   if (!OpenDevice()) {
     unavailable_ = true;
@@ -59,7 +52,7 @@ void SdlAudio::Play(const SpeakerTimeline& speaker) {
 }
 
 Micros SdlAudio::CloseIfIdle(Micros now) {
-  if (device_ == 0 || SpeakerOn() || keepOpen_) return kForever;
+  if (device_ == 0 || SpeakerOn()) return kForever;
   const Micros due = speaker_->Changes().back().at + kIdleClose;
   if (now < due) return due;
   // A program that ran late may have its last tone still to sound.

@@ -64,7 +64,6 @@ class SdlAudio {
   SDL_AudioDeviceID device_ = 0;
   bool audioStarted_ = false;  // SDL's audio subsystem
   bool unavailable_ = false;   // no device, or it went away
-  bool keepOpen_ = false;      // a driver whose every open starts afresh
 };
 
 }  // namespace pc

@@ -34,8 +34,8 @@ fault_cleanup() {
 trap fault_cleanup EXIT
 
 fault_start() {
-  rm -f "$FAULT_AUDIO"
-  e2e_start env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$FAULT_AUDIO" "$@" "$GERIPPEL"
+  e2e_audio_pipe "$FAULT_AUDIO"
+  e2e_start env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_AUDIO_PIPE" "$@" "$GERIPPEL"
 }
 
 fault_tones() {

@@ -116,7 +116,8 @@ game_type() {
 }
 
 game_record() {
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$GAME_AUDIO e2e_start "$GERIPPEL"
+  e2e_audio_pipe "$GAME_AUDIO"
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$E2E_AUDIO_PIPE e2e_start "$GERIPPEL"
 }
 
 game_audio() {

@@ -5,6 +5,9 @@
 #
 #   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY
 #   e2e_start CMD...           start the program; stdout and stderr in files
+#   e2e_audio_pipe FILE        a pipe for SDL's disk audio driver whose stream
+#                              goes on in FILE however often the program
+#                              opens its device: $E2E_AUDIO_PIPE
 #   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
 #   e2e_keys KEY...            type xdotool key names into the focused window
 #   e2e_shot FILE              screenshot of the window (PNG, PPM: by extension)
@@ -22,6 +25,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
 E2E_PID=
+E2E_AUDIO_PID=
 E2E_WID=
 E2E_RC=
 E2E_OUT=$E2E_TMP/stdout
@@ -29,6 +33,7 @@ E2E_ERR=$E2E_TMP/stderr
 
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then kill -KILL "$E2E_PID" 2>/dev/null || true; fi
+  if [ -n "$E2E_AUDIO_PID" ]; then kill "$E2E_AUDIO_PID" 2>/dev/null || true; fi
   if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -63,6 +68,19 @@ e2e_xvfb() {
   e2e_until 30 test -s "$E2E_TMP/display" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
   unset WAYLAND_DISPLAY
+}
+
+# Each open of a file by the disk driver would empty it; a pipe goes on. The
+# reader holds a write end of its own, so the pipe never ends between opens.
+e2e_audio_pipe() {
+  local file=$1
+  if [ -n "$E2E_AUDIO_PID" ]; then kill "$E2E_AUDIO_PID" 2>/dev/null || true; wait "$E2E_AUDIO_PID" 2>/dev/null || true; fi
+  E2E_AUDIO_PIPE=$file.pipe
+  rm -f "$E2E_AUDIO_PIPE" "$file"
+  mkfifo "$E2E_AUDIO_PIPE"
+  : >"$file"
+  cat <>"$E2E_AUDIO_PIPE" >>"$file" &
+  E2E_AUDIO_PID=$!
 }
 
 e2e_start() {
