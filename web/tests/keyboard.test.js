@@ -5,6 +5,7 @@ const assert = require('node:assert/strict');
 const {test} = require('node:test');
 
 const {GamePage} = require('./support/game_page.js');
+const {pageKey, readModifierKeys} = require('./support/routes.js');
 const {usePageAndBrowser} = require('./support/fixture.js');
 
 const env = usePageAndBrowser();
@@ -33,12 +34,13 @@ const kKeys = [
   ['ü', {ascii: 0x81, scan: 26}],
   ['ß', {ascii: 0xE1, scan: 12}],
   ['€', null],  // not in code page 437
-  ['Alt+x', null],
   ['Control+a', {ascii: 1, scan: 30}],
   ['Control+z', {ascii: 26, scan: 44}],
   ['Tab', {ascii: 9, scan: 15}],
   ['Backspace', {ascii: 8, scan: 14}],
   ['Escape', {ascii: 27, scan: 1}],
+  // The keys with modifiers of tests/data/modifier_keys.tsv, as the window gives them.
+  ...readModifierKeys().map(({name, ascii, scan}) => [pageKey(name), {ascii, scan}]),
   ['Enter', {ascii: 13, scan: 28}],
 ];
 

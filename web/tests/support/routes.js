@@ -6,7 +6,8 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
-const kRouteDir = path.join(__dirname, '..', '..', '..', 'tests', 'data', 'routes');
+const kDataDir = path.join(__dirname, '..', '..', '..', 'tests', 'data');
+const kRouteDir = path.join(kDataDir, 'routes');
 
 // Script names to KeyboardEvent.key: name <TAB> X keysym <TAB> key, a line each.
 function readKeyTable() {
@@ -38,4 +39,13 @@ function pageKey(name) {
   return modifier ? `${modifiers[modifier]}+${key}` : key;
 }
 
-module.exports = {readRoute, pageKey};
+// The keys with modifiers every host is tested with: [{name, ascii, scan}].
+function readModifierKeys() {
+  return fs.readFileSync(path.join(kDataDir, 'modifier_keys.tsv'), 'utf8')
+      .split('\n').filter(Boolean).map((line) => {
+        const [name, ascii, scan] = line.split('\t');
+        return {name, ascii: Number(ascii), scan: Number(scan)};
+      });
+}
+
+module.exports = {readRoute, pageKey, readModifierKeys};
