@@ -131,6 +131,14 @@ constexpr std::array kKeys = {
     Typed("", 87, "NumpadAdd", "", '+', '+', 78),
 };
 
+// A game pad: the D-pad and the left stick are the arrows, A and Start are
+// Enter, B is Esc (which passes a turn).
+constexpr std::pair<std::string_view, std::string_view> kPadControls[] = {
+    {"dpup", "up"},     {"dpdown", "down"},  {"dpleft", "left"}, {"dpright", "right"},
+    {"lefty-", "up"},   {"lefty+", "down"},  {"leftx-", "left"}, {"leftx+", "right"},
+    {"a", "enter"},     {"start", "enter"},  {"b", "esc"},
+};
+
 std::string Lowercase(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
@@ -192,6 +200,13 @@ std::optional<KeyEvent> Named(std::string_view name) {
   // writes as itself.
   if (modifier == Modifier::Shift && key->TypesText()) return std::nullopt;
   return key->With(modifier);
+}
+
+std::optional<KeyEvent> PadKey(std::string_view control) {
+  for (const auto& [name, key] : kPadControls) {
+    if (name == control) return ByName(key)->With(Modifier::None);
+  }
+  return std::nullopt;
 }
 
 KeyEvent Typing(uint8_t cp437) {

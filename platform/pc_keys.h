@@ -45,6 +45,12 @@ const PcKey* ByDomKey(std::string_view key);
 // ("ctrl-left", "alt-x", "ctrl-enter"). None for anything else.
 std::optional<KeyEvent> Named(std::string_view name);
 
+// The key a game pad's control gives, by SDL's names of the pad's buttons
+// ("dpup", "a", "start") and of the left stick's directions ("leftx-",
+// "lefty+"); none for a control without one. Back and Start together are
+// the break.
+std::optional<KeyEvent> PadKey(std::string_view control);
+
 // The key that types a code page 437 character on a US keyboard: the
 // character and its key's scan code, or 0 where that keyboard has none.
 KeyEvent Typing(uint8_t cp437);

@@ -39,6 +39,8 @@ void SdlHost::Start() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Das Gerippel");
   IgnoreMessagesToVanishedWindows();  // before SDL's video starts
   SDL_Init(SDL_INIT_EVENTS);
+  // Without game pads the game runs all the same.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   signals_.Start(PushWakeEvent);
   started_ = true;
 }
@@ -47,6 +49,7 @@ void SdlHost::Shutdown() {
   if (!started_) return;
   started_ = false;
   audio_.Close();
+  gamepads_.CloseAll();
   window_.Close();
   signals_.Stop();
   SDL_Quit();
@@ -98,6 +101,7 @@ bool SdlHost::Pump(Keyboard& keyboard) {
     }
   }
   if (signals_.Raised()) keyboard.Quit();
+  gamepads_.Repeat(keyboard, Now());
   // A speaker silent for a while lets its device go; a sleep wakes for it.
   audioCheck_ = audio_.CloseIfIdle(Now());
   return repaint_;
@@ -105,7 +109,7 @@ bool SdlHost::Pump(Keyboard& keyboard) {
 
 void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
   Micros now = Now();
-  wakeAt = std::min(wakeAt, audioCheck_);
+  wakeAt = std::min({wakeAt, audioCheck_, gamepads_.NextRepeat()});
   if (wakeAt <= now) return;
   Micros span = std::min(wakeAt - now, kLongestSleep);
   if (!window_.IsOpen()) {
@@ -129,6 +133,7 @@ void SdlHost::Handle(const SDL_Event& event, Keyboard& keyboard) {
 }
 
 void SdlHost::HandleHostEvent(const SDL_Event& event, Keyboard& keyboard) {
+  gamepads_.Take(event, keyboard, Now());
   switch (event.type) {
     case SDL_QUIT: keyboard.Quit(); break;
     case SDL_WINDOWEVENT:

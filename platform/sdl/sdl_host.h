@@ -13,6 +13,7 @@
 #include <SDL_events.h>
 
 #include "platform/host.h"
+#include "platform/sdl/gamepad_input.h"
 #include "platform/sdl/keyboard_input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
@@ -50,6 +51,7 @@ class SdlHost : public Host {
   SdlAudio audio_{clock_};
   SignalWatch signals_;
   KeyboardInput keyboardInput_;
+  GamepadInput gamepads_;
   bool started_ = false;
   bool repaint_ = false;          // the window needs its picture again
   bool keyboardFull_ = false;     // the last pump left keys in SDL's queue
