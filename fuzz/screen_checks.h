@@ -1,4 +1,4 @@
-// What must hold of the screen and the machine after any graphics call,
+// What must hold of the screen and the PC after any graphics call,
 // whatever its arguments.
 #pragma once
 

@@ -22,7 +22,8 @@ constexpr PcKey Cursor(std::string_view name, uint16_t usb, std::string_view dom
 }
 
 // A letter: its character comes as text; Ctrl gives 1 to 26, Alt gives 0
-// and the key's scan code.
+// and the key's scan code. Its name, KeyboardEvent code ("KeyA") and X
+// keysym are taken from the alphabets below; its USB usage counts from 4.
 constexpr PcKey Letter(char letter, uint8_t scan) {
   const int i = letter - 'a';
   return {std::string_view(&"abcdefghijklmnopqrstuvwxyz"[i], 1),
