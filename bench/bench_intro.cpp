@@ -8,7 +8,7 @@
 #include "bench/with_graphics.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 #include "screens/intro_logo.h"
 
 namespace {
@@ -37,7 +37,7 @@ void IntroLoop(benchmark::State& state) {
   Randomize();
   for (auto _ : state) {
     SparkleFrame();
-    benchmark::DoNotOptimize(pc::TheMachine().screen.Data());
+    benchmark::DoNotOptimize(pc::ThePc().screen.Data());
     benchmark::ClobberMemory();
   }
 }

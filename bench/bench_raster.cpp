@@ -8,12 +8,12 @@
 #include "bench/with_graphics.h"
 #include "pictures/dog.h"
 #include "platform/graph.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 
 namespace {
 
 void Keep() {
-  benchmark::DoNotOptimize(pc::TheMachine().screen.Data());
+  benchmark::DoNotOptimize(pc::ThePc().screen.Data());
   benchmark::ClobberMemory();
 }
 

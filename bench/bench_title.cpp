@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/with_graphics.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 #include "screens/title.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 void TitleLoop(benchmark::State& state) {
   for (auto _ : state) {
     DrawTitlePicture();
-    benchmark::DoNotOptimize(pc::TheMachine().screen.Data());
+    benchmark::DoNotOptimize(pc::ThePc().screen.Data());
     benchmark::ClobberMemory();
   }
 }

@@ -6,7 +6,7 @@
 #include "game/game_state.h"
 #include "pictures/dog.h"
 #include "pictures/scene.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void TurnLoop(benchmark::State& state) {
   for (auto _ : state) {
     DrawScene(game);
     DrawDog(game.dogX, game.dogY);
-    benchmark::DoNotOptimize(pc::TheMachine().screen.Data());
+    benchmark::DoNotOptimize(pc::ThePc().screen.Data());
     benchmark::ClobberMemory();
   }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fuzz/require.h"
-#include "platform/line_input.h"
+#include "platform/pc.h"
 
 namespace fuzz {
 
@@ -12,9 +12,8 @@ ConsoleProbeHost::ConsoleProbeHost(Options options, std::vector<pc::Micros> quit
   std::sort(quitTimes_.begin(), quitTimes_.end());
 }
 
-void ConsoleProbeHost::Attach(pc::Machine& machine) {
-  HeadlessHost::Attach(machine);
-  machine_ = &machine;
+void ConsoleProbeHost::Start() {
+  HeadlessHost::Start();
   nextQuit_ = 0;
   mirror_.clear();
   taken_.clear();
@@ -23,52 +22,56 @@ void ConsoleProbeHost::Attach(pc::Machine& machine) {
   interrupted_ = false;
 }
 
-// The queue can lose keys only at its front; a look at the front and the
-// size is enough to follow it between waits, and costs nothing.
+// The type-ahead can lose keys only at its front: its size and a copy's
+// first key are enough to follow it between pumps.
 void ConsoleProbeHost::Sync() {
-  const pc::KeyQueue& queue = machine_->keys;
-  Require(queue.Size() <= mirror_.size(), "keys leave the queue only when the program reads them");
-  while (mirror_.size() > queue.Size()) {
+  const pc::Keyboard& keyboard = pc::ThePc().keyboard;
+  Require(keyboard.Queued() <= mirror_.size(), "keys leave the queue only when the program reads them");
+  while (mirror_.size() > keyboard.Queued()) {
     taken_.push_back(mirror_.front());
     mirror_.pop_front();
   }
-  Require(queue.Empty() || queue.Front() == mirror_.front(), "the program reads the oldest key first");
+  if (keyboard.Queued() > 0) {
+    pc::Keyboard copy = keyboard;
+    Require(copy.Take() == mirror_.front(), "the program reads the oldest key first");
+  }
 }
 
-void ConsoleProbeHost::Wait(pc::Micros deadline, bool untilInput) {
+bool ConsoleProbeHost::Pump(pc::Keyboard& keyboard) {
   ++waits_;
   Sync();
-  const size_t before = machine_->keys.Size();
-  // A quit due before the deadline cuts the wait short, as a closed window does.
-  const bool quitDue = nextQuit_ < quitTimes_.size() && quitTimes_[nextQuit_] < deadline;
-  HeadlessHost::Wait(quitDue ? std::max(Now(), quitTimes_[nextQuit_]) : deadline, untilInput);
+  const size_t before = keyboard.Queued();
+  const bool repaint = HeadlessHost::Pump(keyboard);
 
-  // Walking the queue costs a pass over it: only when keys came.
-  const size_t after = machine_->keys.Size();
-  Require(after >= before, "a wait takes no key from the queue");
+  // Walking the type-ahead costs a pass over it: only when keys came.
+  const size_t after = keyboard.Queued();
+  Require(after >= before, "a pump takes no key from the queue");
   if (after > before) {
-    pc::KeyQueue copy = machine_->keys;
+    pc::Keyboard copy = keyboard;
     for (size_t i = 0; i < before; ++i) {
-      Require(copy.Pop() == mirror_[i], "a wait only appends keys to the queue");
+      Require(copy.Take() == mirror_[i], "a pump only appends keys to the queue");
     }
     std::vector<pc::KeyEvent> arrived;
-    while (!copy.Empty()) arrived.push_back(copy.Pop());
+    while (std::optional<pc::KeyEvent> key = copy.Take()) arrived.push_back(*key);
     MatchArrivals(arrived);
     mirror_.insert(mirror_.end(), arrived.begin(), arrived.end());
-  } else {
-    Require(after == 0 || machine_->keys.Front() == mirror_.front(), "a wait leaves the queued keys alone");
   }
-  AccountForDue(after == pc::KeyQueue::kCapacity);
+  const bool broken = keyboard.PendingInterrupt() == pc::Interrupt::Break;
+  AccountForDue(after == pc::Keyboard::kCapacity, broken);
 
-  if (machine_->interrupt != pc::Interrupt::None) interrupted_ = true;
+  if (keyboard.PendingInterrupt() != pc::Interrupt::None) interrupted_ = true;
   if (nextQuit_ < quitTimes_.size() && quitTimes_[nextQuit_] <= Now()) {
     ++nextQuit_;
-    if (machine_->interrupt == pc::Interrupt::None) machine_->interrupt = pc::Interrupt::Quit;
+    keyboard.Quit();
     interrupted_ = true;
   }
-  Require(machine_->cursorColumn >= 0 && machine_->cursorColumn < pc::kTextColumns &&
-              machine_->cursorRow >= 0 && machine_->cursorRow < pc::kTextRows,
-          "the echo cursor stays on the screen");
+  return repaint;
+}
+
+// A quit due before the wake-up cuts the sleep short, as a closed window does.
+void ConsoleProbeHost::Sleep(pc::Micros wakeAt, const pc::Keyboard& keyboard) {
+  const bool quitDue = nextQuit_ < quitTimes_.size() && quitTimes_[nextQuit_] < wakeAt;
+  HeadlessHost::Sleep(quitDue ? std::max(Now(), quitTimes_[nextQuit_]) : wakeAt, keyboard);
 }
 
 void ConsoleProbeHost::MatchArrivals(const std::vector<pc::KeyEvent>& arrived) {
@@ -81,12 +84,14 @@ void ConsoleProbeHost::MatchArrivals(const std::vector<pc::KeyEvent>& arrived) {
   }
 }
 
-void ConsoleProbeHost::AccountForDue(bool queueFull) {
-  // A break stops the deliveries at its arrival, and ends the program.
-  if (machine_->interrupt == pc::Interrupt::Break) return;
+void ConsoleProbeHost::AccountForDue(bool full, bool broken) {
   for (; nextScripted_ < script_.size() && script_[nextScripted_].at <= Now(); ++nextScripted_) {
-    Require(queueFull && !script_[nextScripted_].isBreak,
-            "every key due has arrived, unless the queue was full");
+    // A break stops the deliveries at its arrival, and ends the program.
+    if (script_[nextScripted_].isBreak) {
+      Require(broken, "a break due has arrived");
+      return;
+    }
+    Require(full, "every key due has arrived, unless the queue was full");
   }
 }
 

@@ -12,7 +12,7 @@
 #include "fuzz/require.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 
 namespace {
@@ -27,6 +27,8 @@ FuzzedDataProvider* input;
 fuzz::ConsoleProbeHost* probe;
 int callsMade;
 bool lastCallMade;
+// The scan code the last key without a character left for the next ReadKey.
+int owedScan;
 
 constexpr uint8_t kEnter = 13;
 
@@ -78,30 +80,34 @@ Script ReadScript(FuzzedDataProvider& in) {
 }
 
 void RequireCursorOnScreen() {
-  const pc::Machine& machine = pc::TheMachine();
-  fuzz::Require(machine.cursorColumn >= 0 && machine.cursorColumn < pc::kTextColumns &&
-                    machine.cursorRow >= 0 && machine.cursorRow < pc::kTextRows,
+  const pc::ConsoleText& console = pc::TheConsoleText();
+  fuzz::Require(console.cursorColumn >= 0 && console.cursorColumn < pc::kTextColumns &&
+                    console.cursorRow >= 0 && console.cursorRow < pc::kTextRows,
                 "the echo cursor stays on the screen");
 }
 
 void CallReadKey() {
-  pc::Machine& machine = pc::TheMachine();
-  const int pending = machine.pendingScan;
+  pc::Keyboard& keyboard = pc::ThePc().keyboard;
+  const bool owed = keyboard.ScanOwed();
+  const int pending = owedScan;
+  fuzz::Require(owed == (pending >= 0), "a scan code is owed after a key without a character");
   const size_t taken = probe->Taken().size();
   const size_t waits = probe->Waits();
   const char code = ReadKey();
   probe->Sync();
-  if (pending >= 0) {
+  if (owed) {
     fuzz::Require(static_cast<uint8_t>(code) == pending, "the second read gives the scan code");
     fuzz::Require(probe->Waits() == waits && probe->Taken().size() == taken,
                   "the scan code comes without waiting or taking a key");
-    fuzz::Require(machine.pendingScan < 0, "the scan code is given once");
+    fuzz::Require(!keyboard.ScanOwed(), "the scan code is given once");
+    owedScan = -1;
     return;
   }
   fuzz::Require(probe->Taken().size() == taken + 1, "ReadKey takes exactly one key");
   const pc::KeyEvent key = probe->Taken().back();
   fuzz::Require(static_cast<uint8_t>(code) == key.ascii, "ReadKey gives the oldest key's character");
-  fuzz::Require(machine.pendingScan == (key.ascii == 0 ? key.scan : -1),
+  owedScan = key.ascii == 0 ? key.scan : -1;
+  fuzz::Require(keyboard.ScanOwed() == (key.ascii == 0),
                 "a key without a character leaves its scan code for the next read");
 }
 
@@ -110,7 +116,7 @@ void CallKeyPressed() {
   const bool pressed = KeyPressed();
   probe->Sync();
   fuzz::Require(probe->Taken().size() == taken, "KeyPressed leaves the key queued");
-  fuzz::Require(pressed == (!probe->Queued().empty() || pc::TheMachine().pendingScan >= 0),
+  fuzz::Require(pressed == (!probe->Queued().empty() || pc::ThePc().keyboard.ScanOwed()),
                 "KeyPressed tells whether a key waits");
 }
 
@@ -123,22 +129,22 @@ void CallWaitForEnter() {
   for (size_t i = taken; i + 1 < keys.size(); ++i) {
     fuzz::Require(keys[i].ascii != kEnter, "the line ends at the first Enter");
   }
-  const pc::Machine& machine = pc::TheMachine();
-  fuzz::Require(machine.previousLength >= 0 && machine.previousLength <= pc::kMaxLineLength,
+  const pc::ConsoleText& console = pc::TheConsoleText();
+  fuzz::Require(console.previousLength >= 0 && console.previousLength <= pc::kMaxLineLength,
                 "a line holds at most 126 characters");
-  for (int i = 0; i < machine.previousLength; ++i) {
-    fuzz::Require(static_cast<uint8_t>(machine.previousLine[i]) >= 32, "a line holds only printable characters");
+  for (int i = 0; i < console.previousLength; ++i) {
+    fuzz::Require(static_cast<uint8_t>(console.previousLine[i]) >= 32, "a line holds only printable characters");
   }
 }
 
 void CallDelay() {
   const uint16_t ms = input->ConsumeIntegral<uint16_t>();
   const size_t taken = probe->Taken().size();
-  const pc::Micros start = pc::TheMachine().programTime;
+  const pc::Micros start = pc::ThePc().clock.Now();
   Delay(ms);
   probe->Sync();
   fuzz::Require(probe->Taken().size() == taken, "Delay takes no key");
-  fuzz::Require(pc::TheMachine().programTime == start + pc::Micros{ms} * 1000,
+  fuzz::Require(pc::ThePc().clock.Now() == start + pc::Micros{ms} * 1000,
                 "Delay moves the program's clock by exactly its length");
 }
 
@@ -166,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ConsoleProbeHost host(std::move(options), std::move(script.quits));
   probe = &host;
   lastCallMade = false;
+  owedScan = -1;
 
   const int code = pc::RunProgram(host, Program);
   switch (code) {

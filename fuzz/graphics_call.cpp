@@ -6,7 +6,8 @@
 #include "fuzz/require.h"
 #include "fuzz/screen_checks.h"
 #include "platform/graph.h"
-#include "platform/machine.h"
+#include "platform/graph_state.h"
+#include "platform/pc.h"
 
 namespace fuzz {
 namespace {
@@ -47,7 +48,7 @@ uint16_t Colour(FuzzedDataProvider& in) {
 
 uint8_t Plane(uint16_t color) { return static_cast<uint8_t>(color & 0x0F); }
 
-pc::Screen& TheScreen() { return pc::TheMachine().screen; }
+pc::Screen& TheScreen() { return pc::ThePc().screen; }
 
 // The pixel if it lies on the screen, with the colour it must have.
 void RequirePixel(int64_t x, int64_t y, uint8_t color, const char* what) {
@@ -78,12 +79,11 @@ void OpenGraphics(FuzzedDataProvider& in, GraphicsModel& model) {
   int16_t mode = in.ConsumeIntegral<int16_t>();
   const bool known = driver == Detect || driver == VGA;
   InitGraph(driver, mode, in.ConsumeRandomLengthString(16));
-  pc::Machine& machine = pc::TheMachine();
-  if (!known || !machine.graphicsOpen) {
+  if (!known || !pc::GraphicsOpen()) {
     model.open = false;
     model.status = known ? grNotDetected : grInvalidDriver;
     Require(driver == model.status, "a failed InitGraph reports its status in the driver too");
-    Require(!machine.graphicsOpen, "a failed InitGraph leaves graphics closed");
+    Require(!pc::GraphicsOpen(), "a failed InitGraph leaves graphics closed");
     return;
   }
   model = GraphicsModel{};
@@ -232,10 +232,10 @@ void MakeOneCall(FuzzedDataProvider& input, GraphicsModel& model) {
       break;
   }
   Require(!model.mustEndProgram, "a call while graphics are closed ends the program");
-  const pc::Machine& machine = pc::TheMachine();
-  Require(machine.graphicsOpen == model.open, "graphics are open exactly after a good InitGraph");
-  Require(OnlyPaletteColours(machine.screen), "every pixel is one of the 16 colours");
-  Require(KeyQueueUntouched(machine), "nothing is written past the screen");
+  const pc::Pc& pc = pc::ThePc();
+  Require(pc::GraphicsOpen() == model.open, "graphics are open exactly after a good InitGraph");
+  Require(OnlyPaletteColours(pc.screen), "every pixel is one of the 16 colours");
+  Require(KeyboardUntouched(pc), "nothing is written past the screen");
 }
 
 }  // namespace fuzz

@@ -61,9 +61,9 @@ bool BorderKept(const pc::Screen& before, const pc::Screen& after, uint8_t borde
   return true;
 }
 
-bool KeyQueueUntouched(const pc::Machine& machine) {
-  static const pc::KeyQueue kEmpty;
-  return std::memcmp(&machine.keys, &kEmpty, sizeof kEmpty) == 0;
+bool KeyboardUntouched(const pc::Pc& pc) {
+  static const pc::Keyboard kEmpty;
+  return std::memcmp(&pc.keyboard, &kEmpty, sizeof kEmpty) == 0;
 }
 
 }  // namespace fuzz

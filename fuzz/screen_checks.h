@@ -1,11 +1,11 @@
-// What must hold of the screen and the machine after any graphics call,
+// What must hold of the screen and the PC after any graphics call,
 // whatever its arguments.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "platform/machine.h"
+#include "platform/pc.h"
 
 namespace fuzz {
 
@@ -29,8 +29,8 @@ bool FilledWith(const pc::Screen& screen, Box box, const std::array<uint8_t, 8>&
 // No pixel of the border colour changed: a flood fill stops at its border.
 bool BorderKept(const pc::Screen& before, const pc::Screen& after, uint8_t border);
 
-// The key queue, which lies right behind the screen in the machine, holds
+// The keyboard, which lies right behind the screen in the PC, holds
 // nothing: a write past the screen's last row would land there.
-bool KeyQueueUntouched(const pc::Machine& machine);
+bool KeyboardUntouched(const pc::Pc& pc);
 
 }  // namespace fuzz

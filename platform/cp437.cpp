@@ -51,8 +51,6 @@ int UnicodeToCp437(char32_t ch) {
   return -1;
 }
 
-char32_t Cp437ToUnicode(uint8_t byte) { return kGlyphs[byte]; }
-
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   size_t i = 0;

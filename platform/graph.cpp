@@ -5,31 +5,44 @@
 
 #include "platform/console.h"
 #include "platform/graph_state.h"
-#include "platform/host.h"
+#include "platform/line_input.h"
+#include "platform/pc.h"
 #include "platform/raster/bar.h"
 #include "platform/raster/ellipse.h"
 #include "platform/raster/flood_fill.h"
 #include "platform/raster/line.h"
+#include "platform/wait.h"
 
 namespace pc {
 namespace {
 
 GraphState graphState;
+bool graphicsOpen = false;
+// What GraphResult reports next.
+int16_t graphStatus = grOk;
 
-// The screen for a drawing call, which the host will present at its next wait.
+// The screen for a drawing call, which the next wait presents.
 Screen& DrawingScreen() {
   RequireGraphics();
-  Machine& machine = TheMachine();
-  machine.screenChanged = true;
-  return machine.screen;
+  return ThePc().screen;
 }
 
 }  // namespace
 
 GraphState& TheGraphState() { return graphState; }
 
+void ReportGraphStatus(int16_t status) { graphStatus = status; }
+
+bool GraphicsOpen() { return graphicsOpen; }
+
+void ResetGraphics() {
+  graphState = GraphState{};
+  graphicsOpen = false;
+  graphStatus = grOk;
+}
+
 void RequireGraphics() {
-  if (TheMachine().graphicsOpen) return;
+  if (graphicsOpen) return;
   std::fputs("BGI Error: Graphics not initialized (use InitGraph)\n", stdout);
   std::fflush(stdout);
   ExitProgram(1);
@@ -38,49 +51,45 @@ void RequireGraphics() {
 }  // namespace pc
 
 using pc::TheGraphState;
-using pc::TheMachine;
 
 void InitGraph(int16_t& driver, int16_t& mode, std::string_view /*path*/) {
-  pc::Machine& machine = TheMachine();
   // Only the VGA is there to be found; asking for another adapter fails as
   // the old library did when the hardware lacked it. The VGA has one mode.
   if (driver != Detect && driver != VGA) {
-    machine.graphicsOpen = false;
-    machine.graphStatus = grInvalidDriver;
+    pc::graphicsOpen = false;
+    pc::graphStatus = grInvalidDriver;
     driver = grInvalidDriver;
     return;
   }
-  if (!pc::TheHost().OpenDisplay()) {
-    machine.graphicsOpen = false;
-    machine.graphStatus = grNotDetected;
+  if (!pc::TheHost().OpenDisplay(pc::ThePc().screen)) {
+    pc::graphicsOpen = false;
+    pc::graphStatus = grNotDetected;
     // Like the old library, the driver variable reports the error too.
     driver = grNotDetected;
     return;
   }
   driver = VGA;
   mode = VGAHi;
-  machine.graphicsOpen = true;
-  machine.screen.Clear(0);
-  machine.screenChanged = true;
-  machine.cursorColumn = 0;
-  machine.cursorRow = 0;
+  pc::graphicsOpen = true;
+  pc::ShowGraphics(true);
+  pc::ThePc().screen.Clear(0);
+  pc::TheConsoleText().cursorColumn = 0;
+  pc::TheConsoleText().cursorRow = 0;
   TheGraphState() = pc::GraphState{};
-  machine.graphStatus = grOk;
+  pc::graphStatus = grOk;
 }
 
 int16_t GraphResult() {
-  pc::Machine& machine = TheMachine();
-  const int16_t status = machine.graphStatus;
-  machine.graphStatus = grOk;
+  const int16_t status = pc::graphStatus;
+  pc::graphStatus = grOk;
   return status;
 }
 
 void CloseGraph() {
-  pc::Machine& machine = TheMachine();
-  if (!machine.graphicsOpen) return;
-  machine.graphicsOpen = false;
+  if (!pc::graphicsOpen) return;
+  pc::graphicsOpen = false;
   // The display turns black in text mode.
-  machine.screenChanged = true;
+  pc::ShowGraphics(false);
   pc::TheHost().CloseDisplay();
 }
 
@@ -100,7 +109,7 @@ void SetFillPattern(const FillPatternType& pattern, uint16_t color) {
   pc::RequireGraphics();
   // The 16-colour mode has no colour above 15 to fill with.
   if (color > 15) {
-    TheMachine().graphStatus = grError;
+    pc::graphStatus = grError;
     return;
   }
   pc::raster::FillStyle& fill = TheGraphState().fill;

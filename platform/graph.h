@@ -12,13 +12,9 @@
 // Status codes that GraphResult reports.
 inline constexpr int16_t grOk = 0;
 inline constexpr int16_t grNotDetected = -2;
-inline constexpr int16_t grFileNotFound = -3;
 inline constexpr int16_t grInvalidDriver = -4;
-inline constexpr int16_t grNoLoadMem = -5;
 inline constexpr int16_t grFontNotFound = -8;
-inline constexpr int16_t grNoFontMem = -9;
 inline constexpr int16_t grError = -11;
-inline constexpr int16_t grInvalidFont = -13;
 
 // Driver and mode numbers.
 inline constexpr int16_t Detect = 0;

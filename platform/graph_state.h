@@ -18,6 +18,12 @@ struct GraphState {
 };
 
 GraphState& TheGraphState();
+// What GraphResult reports next.
+void ReportGraphStatus(int16_t status);
+// Graphics is open: InitGraph succeeded and CloseGraph has not come since.
+bool GraphicsOpen();
+// Back to a freshly started program, graphics closed.
+void ResetGraphics();
 
 // Every call but InitGraph, GraphResult and CloseGraph needs graphics open.
 // Otherwise it prints the BGI's complaint and ends the program with code 1.

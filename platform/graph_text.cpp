@@ -5,7 +5,7 @@
 #include "platform/fonts/fonts.h"
 #include "platform/graph.h"
 #include "platform/graph_state.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 
 void SetTextStyle(uint16_t font, uint16_t direction, uint16_t charSize) {
   pc::RequireGraphics();
@@ -14,7 +14,7 @@ void SetTextStyle(uint16_t font, uint16_t direction, uint16_t charSize) {
   if (!pc::fonts::IsBuiltIn(font)) {
     // There is no font file to load: the old library fell back to the
     // bitmap font at size 1 and went on drawing.
-    pc::TheMachine().graphStatus = grFontNotFound;
+    pc::ReportGraphStatus(grFontNotFound);
     state.font = DefaultFont;
     state.charSize = 1;
     return;
@@ -32,9 +32,7 @@ void SetTextStyle(uint16_t font, uint16_t direction, uint16_t charSize) {
 
 void OutTextXY(int16_t x, int16_t y, std::string_view text) {
   pc::RequireGraphics();
-  pc::Machine& machine = pc::TheMachine();
   const pc::GraphState& state = pc::TheGraphState();
-  machine.screenChanged = true;
-  pc::fonts::DrawText(machine.screen, state.font, state.direction, state.charSize, x, y, text,
+  pc::fonts::DrawText(pc::ThePc().screen, state.font, state.direction, state.charSize, x, y, text,
                       pc::PlaneColor(state.color));
 }

@@ -1,52 +1,55 @@
-// What the emulated PC needs from the outside world. A host shows the screen,
-// gathers keys and interrupts, keeps the clock and drives the speaker. The
+// What the emulated PC needs from the outside world: a display to show its
+// screen on, a clock, the keys typed, a way to sleep, and a speaker. The
 // real host is a window (sdl/), the others run without one (headless/, web/).
+// The waits of the console services drive a host (platform/wait.h); a host
+// never reaches into the PC's devices but through what it is handed.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/machine.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/raster/screen.h"
+#include "platform/speaker_timeline.h"
 
 namespace pc {
-
-struct TimeOfDay {
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int hundredths = 0;
-};
 
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Called once before the program runs; the machine outlives the host's use.
-  virtual void Attach(Machine& machine) = 0;
-  // Opens the display for graphics (or brings back an open window from text
-  // mode). False when there is no display.
-  virtual bool OpenDisplay() = 0;
+  // Before the program runs: the clock starts at 0. A host may run several
+  // programs, one after the other, each between Start and Shutdown.
+  virtual void Start() = 0;
+  // The program has ended: silence the speaker, close the window.
+  virtual void Shutdown() = 0;
+
+  // Opens the display for graphics on `screen` (or brings back an open
+  // window from text mode). False when there is no display.
+  virtual bool OpenDisplay(const Screen& screen) = 0;
   // Text mode: the display stays, showing black.
   virtual void CloseDisplay() = 0;
+  // Shows `screen`, or black (text mode) when it is null. False when the
+  // display cannot take a picture now; the wait offers it again later.
+  virtual bool Present(const Screen* screen) = 0;
+  // The display's refresh period: pictures come no more often. 0: every
+  // wait may present, or the host paces its pictures itself.
+  virtual Micros RefreshInterval() const = 0;
 
   // The host's clock, in program time.
   virtual Micros Now() = 0;
-  // Waits until Now() reaches `deadline` (kForever: no deadline) or, when
-  // `untilInput`, until a key is queued. Always returns early once an
-  // interrupt is posted. Meanwhile it pumps events (keys into the machine's
-  // queue, interrupts into machine.interrupt) and presents the screen when it
-  // changed, at most once per display refresh. A deadline in the past only
-  // pumps and presents.
-  virtual void Wait(Micros deadline, bool untilInput) = 0;
+  // The time of day when the program's clock reads `programTime`.
+  virtual TimeOfDay TimeOfDayAt(Micros programTime) = 0;
 
-  // The speaker: a square wave of `hz` from program time `at` on; 0 is off.
-  virtual void SetSpeaker(Micros at, uint16_t hz) = 0;
-  virtual TimeOfDay TimeOfDayNow() = 0;
+  // Hands the keys typed, the breaks and the quits (close button, signals)
+  // to the keyboard. True when the display lost its picture (uncovered,
+  // resized) and wants it again.
+  virtual bool Pump(Keyboard& keyboard) = 0;
+  // Sleeps until the host's clock reaches `wakeAt` or something happens
+  // outside. A time already reached is a poll: the host may let the outside
+  // world run a moment.
+  virtual void Sleep(Micros wakeAt, const Keyboard& keyboard) = 0;
 
-  // The program has ended: silence the speaker, close the window.
-  virtual void Shutdown() = 0;
+  // The speaker's timeline has a new change at its end.
+  virtual void Play(const SpeakerTimeline& speaker) = 0;
 };
-
-// The host the services talk to, set by RunProgram.
-Host& TheHost();
 
 }  // namespace pc

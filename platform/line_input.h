@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "platform/machine.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 
@@ -19,17 +19,27 @@ inline constexpr int kTextRows = 30;
 // The longest line DOS reads; further characters are dropped.
 inline constexpr int kMaxLineLength = 126;
 
+// What the console remembers between reads: where the echo goes, in cells,
+// and the previous line, for Ctrl-D and Ctrl-F.
+struct ConsoleText {
+  int cursorColumn = 0;
+  int cursorRow = 0;
+  char previousLine[kMaxLineLength] = {};
+  int previousLength = 0;
+};
+
+// The console of the program that runs; RunProgram resets it.
+ConsoleText& TheConsoleText();
+
 // Draws the characters at the text cursor and moves it on.
-void EchoText(Machine& machine, std::string_view text);
+void EchoText(std::string_view text);
 // Moves the text cursor to the start of the next row.
-void EchoLineBreak(Machine& machine);
+void EchoLineBreak();
 
 class LineInput {
  public:
-  explicit LineInput(Machine& machine) : machine_(machine) {}
-
   // Applies one key. True when it was Enter: the line is over and becomes
-  // the machine's previous line.
+  // the console's previous line.
   bool Take(KeyEvent key);
   std::string_view Text() const { return {text_, static_cast<size_t>(length_)}; }
 
@@ -43,7 +53,6 @@ class LineInput {
     int row;
   };
 
-  Machine& machine_;
   char text_[kMaxLineLength] = {};
   // Where each character was echoed, so that erasing clears the right cell
   // even after the cursor stuck on the last row.

@@ -1,25 +1,42 @@
 #include "platform/program.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/console.h"
+#include "platform/graph_state.h"
+#include "platform/line_input.h"
+#include "platform/pc.h"
+#include "platform/random.h"
+#include "platform/wait.h"
 
 namespace pc {
 namespace {
 
-Machine machine;
+Pc thePc;
 Host* host = nullptr;
+
+void Reset() {
+  thePc.keyboard.Reset();
+  thePc.screen.Clear(0);
+  thePc.speaker.Reset();
+  thePc.clock.Set(0);
+  TheConsoleText() = ConsoleText{};
+  ResetGraphics();
+  ResetRandom();
+  ResetWaits();
+}
 
 }  // namespace
 
-Machine& TheMachine() { return machine; }
+Pc& ThePc() { return thePc; }
 
 Host& TheHost() { return *host; }
 
-int RunProgram(Host& programHost, void (*program)()) {
-  machine.Reset();
+int RunProgram(Host& programHost, const std::function<void()>& program) {
+  Reset();
   host = &programHost;
-  host->Attach(machine);
+  host->Start();
   int code = 0;
   try {
     program();
@@ -27,7 +44,12 @@ int RunProgram(Host& programHost, void (*program)()) {
     code = exit.code;
   }
   std::fflush(stdout);
+  PresentLast();
+  Micros end = std::max(host->Now(), thePc.clock.Now());
   host->Shutdown();
+  // The record of the run ends here; a tone still sounding stops with it.
+  thePc.speaker.Set(end, 0);
+  thePc.clock.Set(end);
   host = nullptr;
   return code;
 }

@@ -40,14 +40,4 @@ void DrawText(Screen& screen, int font, int direction, int size, int x, int y,
   }
 }
 
-int TextWidth(int font, int size, std::string_view text) {
-  if (const StrokeFont* stroke = StrokeFontOf(font)) return StrokeTextWidth(*stroke, size, text);
-  return 8 * ClampSize(size) * static_cast<int>(text.size());
-}
-
-int TextHeight(int font, int size) {
-  if (const StrokeFont* stroke = StrokeFontOf(font)) return StrokeTextHeight(*stroke, size);
-  return 8 * ClampSize(size);
-}
-
 }  // namespace pc::fonts

@@ -28,8 +28,4 @@ bool IsBuiltIn(int font);
 void DrawText(Screen& screen, int font, int direction, int size, int x, int y,
               std::string_view text, uint8_t color);
 
-// Width and height in pixels that DrawText covers for this text.
-int TextWidth(int font, int size, std::string_view text);
-int TextHeight(int font, int size);
-
 }  // namespace pc::fonts

@@ -8,94 +8,65 @@ namespace pc {
 
 HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {}
 
-const std::vector<ToneRecord>& HeadlessHost::Tones() const { return tones_; }
-const Screen& HeadlessHost::LastShown() const { return lastShown_; }
-bool HeadlessHost::RanOutOfKeys() const { return ranOutOfKeys_; }
-
-void HeadlessHost::Attach(Machine& machine) {
-  machine_ = &machine;
+void HeadlessHost::Start() {
   now_ = 0;
   nextEvent_ = nextShot_ = 0;
   ranOutOfKeys_ = false;
   displayOpen_ = false;
-  tones_.clear();
-  speakerHz_ = 0;
-  speakerSince_ = 0;
   lastShown_.Clear(0);
 }
 
-bool HeadlessHost::OpenDisplay() {
+void HeadlessHost::Shutdown() {
+  // A program that ends in graphics leaves its picture on the display.
+  if (displayOpen_) lastShown_ = *screen_;
+}
+
+bool HeadlessHost::OpenDisplay(const Screen& screen) {
+  screen_ = &screen;
   displayOpen_ = options_.hasDisplay;
   return displayOpen_;
 }
 
 void HeadlessHost::CloseDisplay() {
   // What graphics left on the screen was the last thing shown before text mode.
-  if (displayOpen_) lastShown_ = machine_->screen;
+  if (displayOpen_) lastShown_ = *screen_;
   displayOpen_ = false;
 }
 
-Micros HeadlessHost::Now() { return now_; }
+TimeOfDay HeadlessHost::TimeOfDayAt(Micros programTime) {
+  return TimeOfDayAfter(options_.clockStart, programTime);
+}
 
-void HeadlessHost::Wait(Micros deadline, bool untilInput) {
-  Present();
-  bool nothingToRead = machine_->keys.Empty() && machine_->interrupt == Interrupt::None;
-  if (untilInput && nothingToRead) {
-    if (options_.onIdle) options_.onIdle(Shown());
-    const ScriptEvent* nextEvent = NextEvent();
-    Micros next = nextEvent ? nextEvent->at : kForever;
-    Micros until = std::min(next, deadline);
-    if (until == kForever) EndOutOfKeys();
-    AdvanceTo(std::max(now_, until));
-  } else if (untilInput) {
-    AdvanceTo(now_);
-  } else {
-    // A poll with nothing queued and nothing more to come would poll forever.
-    bool poll = deadline <= now_;
-    if (poll && nothingToRead && machine_->pendingScan < 0 && !NextEvent()) {
-      if (options_.onIdle) options_.onIdle(Shown());
-      EndOutOfKeys();
+bool HeadlessHost::Pump(Keyboard& keyboard) {
+  TakeShotsUpTo(now_);
+  for (const ScriptEvent* next = NextEvent(); next && next->at <= now_; next = NextEvent()) {
+    const ScriptEvent event = *next;
+    TakeEvent();
+    if (event.isBreak) {
+      // The program ends at the break; what comes after it never arrives.
+      keyboard.Break();
+      break;
     }
-    AdvanceTo(std::max(now_, deadline));
+    keyboard.Press(event.key);  // a full type-ahead drops the key, as the BIOS does
   }
+  return false;
 }
 
-void HeadlessHost::SetSpeaker(Micros at, uint16_t hz) {
-  if (hz == speakerHz_) return;  // the same tone goes on, or silence stays
-  if (speakerHz_ != 0 && at > speakerSince_) {
-    tones_.push_back({speakerSince_, speakerHz_, at - speakerSince_});
-  }
-  speakerHz_ = hz;
-  speakerSince_ = at;
+void HeadlessHost::Sleep(Micros wakeAt, const Keyboard& keyboard) {
+  // Only a wait for input sleeps without an end.
+  bool forInput = wakeAt == kForever;
+  bool poll = wakeAt <= now_;
+  const ScriptEvent* next = NextEvent();
+  bool idle = forInput || (poll && !keyboard.KeyWaiting() && !next);
+  if (idle && options_.onIdle) options_.onIdle(Shown());
+  // A wait for input or a poll that nothing more can answer would never end.
+  if (idle && !next) EndOutOfKeys();
+  if (poll) return;
+  Micros until = next ? std::min(wakeAt, next->at) : wakeAt;
+  until = std::max(now_, until);
+  TakeShotsUpTo(until);
+  now_ = until;
 }
-
-TimeOfDay HeadlessHost::TimeOfDayNow() {
-  constexpr int64_t kHundredthsPerDay = 24 * 60 * 60 * 100;
-  const TimeOfDay& start = options_.clockStart;
-  int64_t hundredths =
-      ((int64_t{start.hour} * 60 + start.minute) * 60 + start.second) * 100 + start.hundredths;
-  hundredths = (hundredths + now_ / 10'000) % kHundredthsPerDay;
-  TimeOfDay time;
-  time.hundredths = static_cast<int>(hundredths % 100);
-  time.second = static_cast<int>(hundredths / 100 % 60);
-  time.minute = static_cast<int>(hundredths / 6000 % 60);
-  time.hour = static_cast<int>(hundredths / 360000);
-  return time;
-}
-
-void HeadlessHost::Shutdown() {
-  // A program that ends in graphics leaves its picture on the display.
-  if (displayOpen_) lastShown_ = machine_->screen;
-  SetSpeaker(std::max(now_, machine_->programTime), 0);
-}
-
-void HeadlessHost::Present() {
-  if (!machine_->screenChanged) return;
-  if (displayOpen_) lastShown_ = machine_->screen;
-  machine_->screenChanged = false;
-}
-
-const Screen& HeadlessHost::Shown() const { return displayOpen_ ? machine_->screen : black_; }
 
 const ScriptEvent* HeadlessHost::NextEvent() {
   if (nextEvent_ < options_.script.size()) return &options_.script[nextEvent_];
@@ -112,23 +83,6 @@ void HeadlessHost::TakeEvent() {
   } else {
     nextFromMore_.reset();
   }
-}
-
-void HeadlessHost::AdvanceTo(Micros until) {
-  for (const ScriptEvent* next = NextEvent(); next && next->at <= until; next = NextEvent()) {
-    const ScriptEvent event = *next;
-    TakeEvent();
-    if (event.isBreak) {
-      Micros at = std::max(now_, event.at);
-      TakeShotsUpTo(at);
-      now_ = at;
-      machine_->interrupt = Interrupt::Break;
-      return;
-    }
-    machine_->keys.Push(event.key);  // a full queue drops the key, as the BIOS does
-  }
-  TakeShotsUpTo(until);
-  now_ = until;
 }
 
 void HeadlessHost::TakeShotsUpTo(Micros time) {

@@ -1,10 +1,10 @@
 // The headless host: the emulated PC without a window, on a virtual clock.
 //
-// Keys and breaks arrive from a script at given program times; Delay moves
-// the clock at once, so a whole game runs in milliseconds and always the same
-// way. The speaker is recorded as a list of tones. Callbacks let a tool take
-// pictures of the screen when the program starts to wait for input, and at
-// given moments.
+// Keys and breaks arrive from a script at given program times; a sleep moves
+// the clock at once to its end or the next arrival, so a whole game runs in
+// milliseconds and always the same way. Callbacks let a tool take pictures
+// of the screen when the program starts to wait for input, and at given
+// moments.
 //
 // When the program waits for a key (or polls for one) and the script has
 // none left, the run ends with exit code 124 and RanOutOfKeys(): a script
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/square_wave.h"
 
 namespace pc {
 
@@ -52,37 +51,33 @@ class HeadlessHost : public Host {
 
   explicit HeadlessHost(Options options);
 
-  // Tones in the order they sounded; one still sounding at Shutdown ends there.
-  const std::vector<ToneRecord>& Tones() const;
   // The last picture the display showed before the program ended.
-  const Screen& LastShown() const;
+  const Screen& LastShown() const { return lastShown_; }
   // True when the program ended because it waited for a key the script did not have.
-  bool RanOutOfKeys() const;
+  bool RanOutOfKeys() const { return ranOutOfKeys_; }
 
-  // Each run (each Attach) starts the clock, the script and the records afresh.
-  void Attach(Machine& machine) override;
-  bool OpenDisplay() override;
-  void CloseDisplay() override;
-  Micros Now() override;
-  void Wait(Micros deadline, bool untilInput) override;
-  void SetSpeaker(Micros at, uint16_t hz) override;
-  TimeOfDay TimeOfDayNow() override;
+  // Each run (each Start) starts the clock, the script and the records afresh.
+  void Start() override;
   void Shutdown() override;
+  bool OpenDisplay(const Screen& screen) override;
+  void CloseDisplay() override;
+  bool Present(const Screen*) override { return true; }
+  Micros RefreshInterval() const override { return 0; }
+  Micros Now() override { return now_; }
+  TimeOfDay TimeOfDayAt(Micros programTime) override;
+  bool Pump(Keyboard& keyboard) override;
+  void Sleep(Micros wakeAt, const Keyboard& keyboard) override;
+  void Play(const SpeakerTimeline&) override {}
 
  private:
-  void Present();
-  const Screen& Shown() const;
+  const Screen& Shown() const { return displayOpen_ ? *screen_ : black_; }
   // The script's next event, or null when it has ended.
   const ScriptEvent* NextEvent();
   void TakeEvent();
-  // Moves the clock to `until`, delivering the script and taking the shots on
-  // the way; a break stops the clock at its arrival.
-  void AdvanceTo(Micros until);
   void TakeShotsUpTo(Micros time);
   [[noreturn]] void EndOutOfKeys();
 
   Options options_;
-  Machine* machine_ = nullptr;
   Micros now_ = 0;
   size_t nextEvent_ = 0;
   std::optional<ScriptEvent> nextFromMore_;  // read from moreScript, not yet delivered
@@ -90,9 +85,9 @@ class HeadlessHost : public Host {
   size_t nextShot_ = 0;
   bool ranOutOfKeys_ = false;
   bool displayOpen_ = false;
-  std::vector<ToneRecord> tones_;
-  uint16_t speakerHz_ = 0;
-  Micros speakerSince_ = 0;
+  // What the display shows while it is open: the screen itself, as the
+  // program left it.
+  const Screen* screen_ = nullptr;
   Screen lastShown_;
   Screen black_;
 };

@@ -18,20 +18,35 @@ class Screen {
   }
   // Unchecked access: callers clip first.
   uint8_t At(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
-  void Set(int x, int y, uint8_t color) { pixels_[y * kScreenWidth + x] = color; }
+  void Set(int x, int y, uint8_t color) {
+    changed_ = true;
+    pixels_[y * kScreenWidth + x] = color;
+  }
   // Sets the pixel if it lies on the screen; anything off the screen is dropped.
   void Plot(int x, int y, uint8_t color) {
     if (Contains(x, y)) Set(x, y, color);
   }
-  uint8_t* Row(int y) { return &pixels_[y * kScreenWidth]; }
+  // A row to write into: the screen counts as changed.
+  uint8_t* Row(int y) {
+    changed_ = true;
+    return &pixels_[y * kScreenWidth];
+  }
   const uint8_t* Row(int y) const { return &pixels_[y * kScreenWidth]; }
   const uint8_t* Data() const { return pixels_.data(); }
-  void Clear(uint8_t color) { pixels_.fill(color); }
+  void Clear(uint8_t color) {
+    pixels_.fill(color);
+    changed_ = true;
+  }
 
   bool operator==(const Screen& other) const { return pixels_ == other.pixels_; }
 
+  // Something was drawn since the display last showed the screen.
+  bool Changed() const { return changed_; }
+  void MarkShown() { changed_ = false; }
+
  private:
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_;
+  bool changed_ = true;
 };
 
 // The standard EGA/VGA default palette as 0xRRGGBB.

@@ -1,20 +1,22 @@
-// How the PC's keyboard reports a key that SDL saw pressed.
+// What a key that SDL saw pressed means to the PC, by the one key table
+// (platform/pc_keys.h).
 //
 // Printable characters do not come from here: SDL's text input gives them as
-// the keyboard layout makes them. A key press yields a key only for the keys
-// the BIOS reports by themselves: Enter, Esc, Backspace, Tab, Ctrl with a
-// letter, and the keys without a character (0, then the scan code).
+// the keyboard layout makes them. A press yields a key only where the BIOS
+// reports one by itself: Enter, Esc, Backspace, Tab, the keys without a
+// character, Ctrl or Alt with a letter, and the combinations of the cursor
+// keys with their own codes.
 #pragma once
 
 #include <SDL_keyboard.h>
 
 #include <cstdint>
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 
-struct KeyAction {
+struct KeyPress {
   enum class Kind : uint8_t {
     None,              // nothing for the PC (a modifier, a printable key)
     Key,               // queue `key`
@@ -23,11 +25,11 @@ struct KeyAction {
   };
   Kind kind = Kind::None;
   KeyEvent key;
-  bool operator==(const KeyAction&) const = default;
+  bool operator==(const KeyPress&) const = default;
 };
 
 // What one KEYDOWN event (a first press or a repeat) means.
-KeyAction MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod);
+KeyPress MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod);
 
 // The PC's scan code of the physical key that types a character, 0 for a key
 // the PC keyboard does not have.

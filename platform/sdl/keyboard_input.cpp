@@ -5,41 +5,41 @@
 
 namespace pc {
 
-KeyboardInput::Effect KeyboardInput::Take(const SDL_Event& event, KeyQueue& keys) {
+bool KeyboardInput::Take(const SDL_Event& event, Keyboard& keyboard) {
   switch (event.type) {
-    case SDL_KEYDOWN: return KeyDown(event.key.keysym, keys);
-    case SDL_TEXTINPUT: Text(event.text.text, keys); return Effect::None;
-    case SDL_TEXTEDITING: return Effect::None;  // an input method still composing
+    case SDL_KEYDOWN: return KeyDown(event.key.keysym, keyboard);
+    case SDL_TEXTINPUT: Text(event.text.text, keyboard); return false;
+    case SDL_TEXTEDITING: return false;  // an input method still composing
     default:
       // Text now on comes without a press of its own (an input method, a
       // key the keyboard map does not know).
       textScan_ = 0;
       pressTaken_ = false;
-      return Effect::None;
+      return false;
   }
 }
 
-KeyboardInput::Effect KeyboardInput::KeyDown(const SDL_Keysym& keysym, KeyQueue& keys) {
-  KeyAction action = MapKeyDown(keysym.scancode, keysym.sym, keysym.mod);
-  pressTaken_ = action.kind != KeyAction::Kind::None;
+bool KeyboardInput::KeyDown(const SDL_Keysym& keysym, Keyboard& keyboard) {
+  KeyPress press = MapKeyDown(keysym.scancode, keysym.sym, keysym.mod);
+  pressTaken_ = press.kind != KeyPress::Kind::None;
   textScan_ = pressTaken_ ? 0 : PcScanCode(keysym.scancode);
-  switch (action.kind) {
-    case KeyAction::Kind::Key: keys.Push(action.key); return Effect::None;
-    case KeyAction::Kind::Break: return Effect::Break;
-    case KeyAction::Kind::ToggleFullscreen: return Effect::ToggleFullscreen;
-    case KeyAction::Kind::None: return Effect::None;
+  switch (press.kind) {
+    case KeyPress::Kind::Key: keyboard.Press(press.key); break;
+    case KeyPress::Kind::Break: keyboard.Break(); break;
+    case KeyPress::Kind::ToggleFullscreen: return true;
+    case KeyPress::Kind::None: break;
   }
-  return Effect::None;
+  return false;
 }
 
-void KeyboardInput::Text(const char* utf8, KeyQueue& keys) {
+void KeyboardInput::Text(const char* utf8, Keyboard& keyboard) {
   if (pressTaken_) return;
   for (char ch : Utf8ToCp437(utf8)) {
     auto byte = static_cast<uint8_t>(ch);
     // Control characters in a text would read as keys of their own (Tab,
     // Enter); those come from their presses.
     if (byte < 32) continue;
-    keys.Push(KeyEvent{byte, textScan_});
+    keyboard.Press(KeyEvent{byte, textScan_});
     textScan_ = 0;  // several characters at once come from an input method
   }
 }

@@ -4,29 +4,29 @@
 // after it, as the text it typed. The character is taken from the text (so
 // the keyboard layout decides it, umlauts included) with the scan code of
 // that press; the keys without text are taken from the KEYDOWN. A press that
-// already gave a key lets no text of its own follow, so no key arrives twice.
+// already gave a key (or a break) lets no text of its own follow, so no key
+// arrives twice.
 #pragma once
 
 #include <SDL_events.h>
 
 #include <cstdint>
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 
 class KeyboardInput {
  public:
-  // What a key press asks of the host beyond its keys.
-  enum class Effect : uint8_t { None, Break, ToggleFullscreen };
-
   // Every event from SDL's queue passes through here, in order, so that a
-  // text is known to belong to the press just before it.
-  Effect Take(const SDL_Event& event, KeyQueue& keys);
+  // text is known to belong to the press just before it. Keys and breaks go
+  // to the keyboard; true when the press asks the window to toggle
+  // fullscreen.
+  bool Take(const SDL_Event& event, Keyboard& keyboard);
 
  private:
-  Effect KeyDown(const SDL_Keysym& keysym, KeyQueue& keys);
-  void Text(const char* utf8, KeyQueue& keys);
+  bool KeyDown(const SDL_Keysym& keysym, Keyboard& keyboard);
+  void Text(const char* utf8, Keyboard& keyboard);
 
   // The scan code of the press whose text may come next, and whether that
   // press has already given its key.

@@ -1,9 +1,6 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-
-#include <cstring>
-
 namespace pc {
 
 bool SdlAudio::Open() {
@@ -15,10 +12,6 @@ bool SdlAudio::Open() {
       return false;
     }
     audioStarted_ = true;
-    // The disk driver writes the stream to a file that each open empties:
-    // there the device stays open, or only the last tones would be kept.
-    const char* driver = SDL_GetCurrentAudioDriver();
-    keepOpen_ = driver != nullptr && std::strcmp(driver, "disk") == 0;
   }
   if (!OpenDevice()) {
     unavailable_ = true;
@@ -40,7 +33,7 @@ bool SdlAudio::OpenDevice() {
   SDL_AudioSpec have;
   // A fresh stream: its first tone chooses its place in the new device's
   // samples as the program's first tone does.
-  stream_ = std::make_unique<SpeakerStream>(kMarginSamples);
+  stream_ = std::make_unique<SpeakerSamples>(kMarginSamples);
   // No changes allowed: SDL converts to whatever the device wants, and the
   // callback always sees 48 kHz mono buffers of kBufferSamples.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -52,15 +45,15 @@ bool SdlAudio::OpenDevice() {
   return true;
 }
 
-void SdlAudio::SetSpeaker(Micros at, uint16_t hz) {
-  speakerHz_ = hz;
-  if (hz == 0) silentSince_ = at;
-  if (device_ != 0) stream_->Post(at, hz);
+void SdlAudio::Play(const SpeakerTimeline& speaker) {
+  speaker_ = &speaker;
+  if (speaker.Hz() != 0) Open();
+  if (device_ != 0) stream_->Post(speaker.Changes().back());
 }
 
 Micros SdlAudio::CloseIfIdle(Micros now) {
-  if (device_ == 0 || speakerHz_ != 0 || keepOpen_) return kForever;
-  const Micros due = silentSince_ + kIdleClose;
+  if (device_ == 0 || SpeakerOn()) return kForever;
+  const Micros due = speaker_->Changes().back().at + kIdleClose;
   if (now < due) return due;
   // A program that ran late may have its last tone still to sound.
   constexpr Micros kBufferMicros = Micros{kBufferSamples} * 1'000'000 / kSampleRate;
@@ -82,7 +75,7 @@ void SdlAudio::Close() {
     // may wait a little longer. A device that stopped taking samples is not
     // waited for long.
     constexpr int kLongestPlayOutMs = 250;
-    for (int waited = 0; speakerHz_ == 0 && !stream_->Settled() && waited < kLongestPlayOutMs;
+    for (int waited = 0; !SpeakerOn() && !stream_->Settled() && waited < kLongestPlayOutMs;
          waited += 2) {
       SDL_Delay(2);
     }

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "platform/sdl/program_clock.h"
-#include "platform/sdl/speaker_stream.h"
+#include "platform/sdl/wall_clock.h"
+#include "platform/speaker_samples.h"
 
 namespace pc {
 
@@ -29,7 +29,7 @@ class SdlAudio {
   // Silence this long, after the last tone has played out, closes the device.
   static constexpr Micros kIdleClose = 1'000'000;
 
-  explicit SdlAudio(const ProgramClock& clock) : clock_(clock) {}
+  explicit SdlAudio(const WallClock& clock) : clock_(clock) {}
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio() { Close(); }
@@ -38,8 +38,8 @@ class SdlAudio {
   // (and from then on, until Close).
   bool Open();
   bool IsOpen() const { return device_ != 0; }
-  // The speaker plays `hz` (0: off) from program time `at` on.
-  void SetSpeaker(Micros at, uint16_t hz);
+  // The speaker's newest change: the first tone opens the device.
+  void Play(const SpeakerTimeline& speaker);
   // Closes the device once the speaker has been off for kIdleClose and every
   // change has sounded. Returns when to ask again: kForever while there is
   // nothing to close.
@@ -56,14 +56,14 @@ class SdlAudio {
   bool OpenDevice();
   void CloseDevice();
 
-  const ProgramClock& clock_;
-  std::unique_ptr<SpeakerStream> stream_;
+  bool SpeakerOn() const { return speaker_ != nullptr && speaker_->Hz() != 0; }
+
+  const WallClock& clock_;
+  const SpeakerTimeline* speaker_ = nullptr;
+  std::unique_ptr<SpeakerSamples> stream_;
   SDL_AudioDeviceID device_ = 0;
   bool audioStarted_ = false;  // SDL's audio subsystem
   bool unavailable_ = false;   // no device, or it went away
-  bool keepOpen_ = false;      // a driver whose every open starts afresh
-  uint16_t speakerHz_ = 0;
-  Micros silentSince_ = 0;  // program time the speaker went off
 };
 
 }  // namespace pc

@@ -2,23 +2,23 @@
 // the computer it runs on, on the wall clock.
 //
 // The window opens with the first OpenDisplay and stays until the end;
-// text mode shows it black. Waits sleep in SDL's event wait, pump every
-// event into the machine (keys only while its type-ahead has room, so that
-// keys typed faster than it reads them wait in SDL's queue) and present the
-// screen when it changed, at most once per display refresh. The speaker's
-// changes go into the audio stream by program time; the audio device is
-// open while the speaker is in use. Ctrl+Break, the close button, SIGINT and
-// SIGTERM post interrupts that end any wait at once.
+// text mode shows it black. Sleeps wait in SDL's event wait; Pump hands
+// every event to the keyboard (keys only while its type-ahead has room, so
+// that keys typed faster than the program reads them wait in SDL's queue).
+// The speaker's changes go into the audio stream by program time; the audio
+// device is open while the speaker is in use. Ctrl+Break, the close button,
+// SIGINT and SIGTERM end any wait at once.
 #pragma once
 
 #include <SDL_events.h>
 
 #include "platform/host.h"
+#include "platform/sdl/gamepad_input.h"
 #include "platform/sdl/keyboard_input.h"
-#include "platform/sdl/program_clock.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/signal_watch.h"
+#include "platform/sdl/wall_clock.h"
 
 namespace pc {
 
@@ -29,42 +29,33 @@ class SdlHost : public Host {
   SdlHost& operator=(const SdlHost&) = delete;
   ~SdlHost() override;
 
-  void Attach(Machine& machine) override;
-  bool OpenDisplay() override;
-  void CloseDisplay() override;
-  Micros Now() override;
-  void Wait(Micros deadline, bool untilInput) override;
-  void SetSpeaker(Micros at, uint16_t hz) override;
-  TimeOfDay TimeOfDayNow() override;
+  void Start() override;
   void Shutdown() override;
+  bool OpenDisplay(const Screen& screen) override;
+  void CloseDisplay() override {}
+  bool Present(const Screen* screen) override;
+  Micros RefreshInterval() const override;
+  Micros Now() override { return clock_.Now(); }
+  TimeOfDay TimeOfDayAt(Micros programTime) override;
+  bool Pump(Keyboard& keyboard) override;
+  void Sleep(Micros wakeAt, const Keyboard& keyboard) override;
+  void Play(const SpeakerTimeline& speaker) override { audio_.Play(speaker); }
 
  private:
-  void PumpEvents();
-  // Room in the machine's type-ahead for the keys of any one SDL event.
-  bool KeysHaveRoom() const;
-  void Handle(const SDL_Event& event);
+  void Handle(const SDL_Event& event, Keyboard& keyboard);
   // Everything of an event but its keys.
-  void HandleHostEvent(const SDL_Event& event);
-  void Post(Interrupt interrupt);
-  bool PresentPending() const;
-  // Presents when something is to be shown and the last present is one
-  // refresh ago. The time of the next chance when it is not.
-  void PresentIfDue(Micros now);
-  // Sleeps until `wakeAt` or the next event.
-  void SleepUntil(Micros wakeAt, Micros now);
+  void HandleHostEvent(const SDL_Event& event, Keyboard& keyboard);
 
-  Machine* machine_ = nullptr;
-  ProgramClock clock_;
+  WallClock clock_;
   SdlWindow window_;
   SdlAudio audio_{clock_};
   SignalWatch signals_;
-  KeyboardInput keyboard_;
-  bool attached_ = false;
-  bool displayOpen_ = false;  // graphics, not text mode
-  bool repaint_ = false;      // the window needs its picture again
-  Micros lastPresent_ = 0;
-  bool presentedOnce_ = false;
-  uint16_t speakerHz_ = 0;
+  KeyboardInput keyboardInput_;
+  GamepadInput gamepads_;
+  bool started_ = false;
+  bool repaint_ = false;          // the window needs its picture again
+  bool keyboardFull_ = false;     // the last pump left keys in SDL's queue
+  Micros audioCheck_ = kForever;  // when the audio device may close
 };
 
 }  // namespace pc

@@ -5,7 +5,8 @@
 #include <SDL_render.h>
 #include <SDL_video.h>
 
-#include "platform/machine.h"
+#include "platform/clock.h"
+#include "platform/raster/screen.h"
 
 namespace pc {
 

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/machine.h"
+#include "platform/clock.h"
 
 namespace pc {
 

@@ -1,4 +1,5 @@
-// The PC key for a browser key press, as the desktop window maps it.
+// The PC key for a browser key press, by the one key table, as the desktop
+// window maps it.
 //
 // A browser names a key by what it types (event.key: "a", "ü", "ArrowUp") and
 // by where it sits (event.code: "KeyA", "Numpad8"). The PC wants a character
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 
@@ -20,7 +21,7 @@ struct BrowserKey {
 };
 
 // Nothing for keys the PC has no code for: characters outside code page 437,
-// modifiers, dead keys, Alt combinations.
+// modifiers, dead keys, Alt with anything but a letter or a cursor key.
 std::optional<KeyEvent> BrowserKeyToPc(const BrowserKey& press);
 
 }  // namespace pc

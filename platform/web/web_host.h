@@ -2,8 +2,9 @@
 //
 // The screen is drawn into the page's canvas, keys come from the page's key
 // events, the speaker is a Web Audio square wave laid on the audio clock by
-// program time. The program's blocking calls stay as they are: Wait suspends
-// the program (Asyncify) and resumes it from the browser's event loop.
+// program time. The program's blocking calls stay as they are: Sleep
+// suspends the program (Asyncify) and resumes it from the browser's event
+// loop.
 #pragma once
 
 #include "platform/host.h"
@@ -12,33 +13,32 @@ namespace pc {
 
 class WebHost : public Host {
  public:
-  void Attach(Machine& machine) override;
-  bool OpenDisplay() override;
-  void CloseDisplay() override;
-  Micros Now() override;
-  void Wait(Micros deadline, bool untilInput) override;
-  void SetSpeaker(Micros at, uint16_t hz) override;
-  TimeOfDay TimeOfDayNow() override;
+  void Start() override;
   void Shutdown() override;
+  bool OpenDisplay(const Screen& screen) override;
+  void CloseDisplay() override {}
+  bool Present(const Screen* screen) override;
+  // The page shows at most one picture per animation frame and wakes the
+  // program for the next one itself.
+  Micros RefreshInterval() const override { return 0; }
+  Micros Now() override;
+  TimeOfDay TimeOfDayAt(Micros programTime) override;
+  bool Pump(Keyboard& keyboard) override;
+  void Sleep(Micros wakeAt, const Keyboard& keyboard) override;
+  void Play(const SpeakerTimeline& speaker) override;
 
  private:
-  // Moves the page's key presses and breaks into the machine.
-  void Pump();
-  // Shows the screen if it changed and this animation frame allows it.
-  void Present(bool force);
-  bool PresentPending() const;
-  // Lets the browser run until the timeout (negative: none), a break, or a
-  // key press when `onKey`.
-  void Sleep(double timeoutMs, bool onKey);
+  void Await(double timeoutMs);
 
+  // The page only paints and takes keys while the program sleeps: a
+  // program that never sleeps longer than this still lets it.
   static constexpr double kLongestAwakeMs = 50;
 
-  Machine* machine_ = nullptr;
   double startMs_ = 0;
   double lastSleepMs_ = 0;
-  bool displayOpen_ = false;
-  // The display switched between graphics and text mode since it was shown.
-  bool modeChanged_ = false;
+  // A picture this animation frame could not show yet; the next shows it.
+  const Screen* unshown_ = nullptr;
+  bool unshownPending_ = false;
 };
 
 }  // namespace pc

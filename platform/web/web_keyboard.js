@@ -20,8 +20,11 @@ mergeInto(LibraryManager.library, {
     },
 
     keepsDefault: function(event) {
-      if (event.metaKey || (event.altKey && !event.ctrlKey)) return true;
+      if (event.metaKey) return true;
+      // The game's named keys stay the game's with any modifier (Alt+Left
+      // would go back a page); Alt with a character keeps the browser's menus.
       if (event.key.length > 1) return !WebKeyboard.gameKeys.includes(event.key);
+      if (event.altKey && !event.ctrlKey) return true;
       if (event.ctrlKey && !event.altKey) {
         return !/^[a-z]$/i.test(event.key) ||
                WebKeyboard.browserCtrlLetters.includes(event.key.toLowerCase());

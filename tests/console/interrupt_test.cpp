@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -16,21 +17,17 @@ using testing::RunHeadless;
 class ClosedAt : public HeadlessHost {
  public:
   ClosedAt(Options options, Micros closeAt) : HeadlessHost(std::move(options)), closeAt_(closeAt) {}
-  void Wait(Micros deadline, bool untilInput) override {
-    bool passesClose = untilInput || deadline > closeAt_;
-    if (closeAt_ != kForever && Now() < closeAt_ && passesClose) {
-      HeadlessHost::Wait(closeAt_, false);
-    } else {
-      PostQuitWhenClosed();  // posted while waiting, as a window's event would be
-      HeadlessHost::Wait(deadline, untilInput);
-    }
-    PostQuitWhenClosed();
+  bool Pump(Keyboard& keyboard) override {
+    bool repaint = HeadlessHost::Pump(keyboard);
+    if (Now() >= closeAt_) keyboard.Quit();  // as a window's event would come
+    return repaint;
+  }
+  // No sleep goes past the moment the window closes.
+  void Sleep(Micros wakeAt, const Keyboard& keyboard) override {
+    HeadlessHost::Sleep(Now() < closeAt_ ? std::min(wakeAt, closeAt_) : wakeAt, keyboard);
   }
 
  private:
-  void PostQuitWhenClosed() {
-    if (Now() >= closeAt_) TheMachine().interrupt = Interrupt::Quit;
-  }
   Micros closeAt_;
 };
 
@@ -39,7 +36,7 @@ bool CellShows(int column, int row, char ch) {
   for (int dy = 0; dy < 16; ++dy) {
     for (int dx = 0; dx < 8; ++dx) {
       uint8_t want = (glyph[dy] & (0x80 >> dx)) ? 15 : 0;
-      if (TheMachine().screen.At(column * 8 + dx, row * 16 + dy) != want) return false;
+      if (ThePc().screen.At(column * 8 + dx, row * 16 + dy) != want) return false;
     }
   }
   return true;
@@ -61,8 +58,8 @@ TEST_P(InterruptEndsTheProgram, With255) {
   if (!c.quit) options.script = {{c.at, true, {}}};
   ClosedAt host(options, c.quit ? c.at : kForever);
   int exitCode = RunHeadless(host, [&] {
-    TheMachine().cursorColumn = 3;
-    TheMachine().cursorRow = 7;
+    TheConsoleText().cursorColumn = 3;
+    TheConsoleText().cursorRow = 7;
     for (;;) c.waitIn();
   });
   EXPECT_EQ(exitCode, 255);
@@ -71,11 +68,11 @@ TEST_P(InterruptEndsTheProgram, With255) {
   if (c.echoes) {
     EXPECT_TRUE(CellShows(3, 7, '^'));
     EXPECT_TRUE(CellShows(4, 7, 'C'));
-    EXPECT_EQ(TheMachine().cursorColumn, 0);
-    EXPECT_EQ(TheMachine().cursorRow, 8);
+    EXPECT_EQ(TheConsoleText().cursorColumn, 0);
+    EXPECT_EQ(TheConsoleText().cursorRow, 8);
   } else {
-    EXPECT_TRUE(TheMachine().screen == Screen());
-    EXPECT_EQ(TheMachine().cursorColumn, 3);
+    EXPECT_TRUE(ThePc().screen == Screen());
+    EXPECT_EQ(TheConsoleText().cursorColumn, 3);
   }
 }
 
@@ -124,9 +121,9 @@ TEST(Interrupt, BreakInADelayStopsBeforeTheNextTone) {
             }),
             255);
   // The tone ends with the program.
-  ASSERT_EQ(host.Tones().size(), 1u);
-  EXPECT_EQ(host.Tones()[0].hz, 330);
-  EXPECT_EQ(host.Tones()[0].duration, 250'000);
+  ASSERT_EQ(ThePc().speaker.Tones().size(), 1u);
+  EXPECT_EQ(ThePc().speaker.Tones()[0].hz, 330);
+  EXPECT_EQ(ThePc().speaker.Tones()[0].duration, 250'000);
 }
 
 }  // namespace

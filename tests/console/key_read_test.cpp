@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 #include "tests/headless/program_runner.h"
 
 namespace pc {
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadKey, ScanCodeComesWithoutWaiting) {
   HeadlessHost::Options options;
-  options.script = {{0, false, keys::Up}};
+  options.script = {{1000, false, keys::Up}};
   int idles = 0;
   options.onIdle = [&](const Screen&) { ++idles; };
   HeadlessHost host(options);
@@ -137,7 +137,7 @@ TEST(KeyQueue, BurstAtOnceKeepsTheFirstKeysInOrder) {
   HeadlessHost::Options options;
   options.script = Burst(10'000, 0);  // all typed while the program was busy
   HeadlessHost host(options);
-  EXPECT_EQ(ReadAll(host), Expected(static_cast<int>(KeyQueue::kCapacity)));
+  EXPECT_EQ(ReadAll(host), Expected(static_cast<int>(Keyboard::kCapacity)));
 }
 
 TEST(KeyQueue, KeysTypedDuringADelayWaitInOrder) {

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/graph.h"
 #include "platform/fonts/fonts.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 #include "tests/headless/program_runner.h"
 
 namespace pc {
@@ -20,18 +21,18 @@ std::vector<KeyEvent> Join(std::initializer_list<std::vector<KeyEvent>> parts) {
   return keys;
 }
 
-// The line WaitForEnter read last, as the machine keeps it for Ctrl-D and Ctrl-F.
+// The line WaitForEnter read last, as the console keeps it for Ctrl-D and Ctrl-F.
 std::string PreviousLine() {
-  const Machine& machine = TheMachine();
-  return std::string(machine.previousLine, static_cast<size_t>(machine.previousLength));
+  const ConsoleText& console = TheConsoleText();
+  return std::string(console.previousLine, static_cast<size_t>(console.previousLength));
 }
 
 // Runs `lines` WaitForEnter calls over the keys, starting the cursor at (column, row).
 int ReadLines(const std::vector<KeyEvent>& keys, int lines = 1, int column = 0, int row = 0) {
   HeadlessHost host(testing::ScriptOf(keys));
   return RunHeadless(host, [&] {
-    TheMachine().cursorColumn = column;
-    TheMachine().cursorRow = row;
+    TheConsoleText().cursorColumn = column;
+    TheConsoleText().cursorRow = row;
     for (int i = 0; i < lines; ++i) WaitForEnter();
   });
 }
@@ -39,7 +40,7 @@ int ReadLines(const std::vector<KeyEvent>& keys, int lines = 1, int column = 0, 
 // The character a cell shows: its code when it matches that glyph in colour 15
 // on 0, ' ' for a blank cell, '?' for anything else.
 char CellAt(int column, int row) {
-  const Screen& screen = TheMachine().screen;
+  const Screen& screen = ThePc().screen;
   auto matches = [&](int ch) {
     const uint8_t* glyph = fonts::Glyph8x16(static_cast<uint8_t>(ch));
     for (int dy = 0; dy < 16; ++dy) {
@@ -77,8 +78,8 @@ TEST_P(LineEditing, KeepsTheLineAndItsEcho) {
   EXPECT_EQ(PreviousLine(), c.line);
   // The second line's echo on row 1 shows exactly the line.
   EXPECT_EQ(RowText(1, 0, 12), (c.line + std::string(12, ' ')).substr(0, 12));
-  EXPECT_EQ(TheMachine().cursorColumn, 0);
-  EXPECT_EQ(TheMachine().cursorRow, 2);
+  EXPECT_EQ(TheConsoleText().cursorColumn, 0);
+  EXPECT_EQ(TheConsoleText().cursorRow, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineInput, EchoDrawsGlyphsInWhiteOnClearedCells) {
   HeadlessHost host(testing::ScriptOf(Typed("A\r")));
   RunHeadless(host, [] {
-    TheMachine().screen.Clear(3);  // the echo must clear its cell, not draw over
+    ThePc().screen.Clear(3);  // the echo must clear its cell, not draw over
     WaitForEnter();
   });
   EXPECT_EQ(CellAt(0, 0), 'A');
-  EXPECT_EQ(TheMachine().screen.At(8, 0), 3);  // the next cell untouched
-  EXPECT_EQ(TheMachine().screen.At(0, 16), 3);
+  EXPECT_EQ(ThePc().screen.At(8, 0), 3);  // the next cell untouched
+  EXPECT_EQ(ThePc().screen.At(0, 16), 3);
 }
 
 TEST(LineInput, KeepsAtMost126Characters) {
@@ -135,19 +136,19 @@ TEST(LineInput, BackspaceGoesBackOverTheRowBreak) {
   EXPECT_EQ(CellAt(0, 4), ' ');
   EXPECT_EQ(PreviousLine(), "");
   // Back at "a"'s cell on row 3, so Enter goes to row 4.
-  EXPECT_EQ(TheMachine().cursorColumn, 0);
-  EXPECT_EQ(TheMachine().cursorRow, 4);
+  EXPECT_EQ(TheConsoleText().cursorColumn, 0);
+  EXPECT_EQ(TheConsoleText().cursorRow, 4);
 }
 
 TEST(LineInput, CursorMovesOnAndBreaksRows) {
   HeadlessHost host(testing::ScriptOf(Typed("ab\r")));
   std::vector<int> seen;
   RunHeadless(host, [&] {
-    Machine& machine = TheMachine();
-    machine.cursorColumn = 78;
-    machine.cursorRow = 5;
+    ConsoleText& console = TheConsoleText();
+    console.cursorColumn = 78;
+    console.cursorRow = 5;
     WaitForEnter();
-    seen = {machine.cursorColumn, machine.cursorRow};
+    seen = {console.cursorColumn, console.cursorRow};
   });
   EXPECT_EQ(RowText(5, 78, 2), "ab");
   // "b" filled row 5, so the cursor was at the start of row 6; Enter goes on to row 7.
@@ -160,8 +161,8 @@ TEST(LineInput, CursorStaysOnTheLastRow) {
   ASSERT_EQ(ReadLines(Typed("abc\r"), 1, 78, 29), 0);
   EXPECT_EQ(RowText(29, 78, 2), "ab");
   EXPECT_EQ(CellAt(0, 29), 'c');
-  EXPECT_EQ(TheMachine().cursorColumn, 0);
-  EXPECT_EQ(TheMachine().cursorRow, 29);
+  EXPECT_EQ(TheConsoleText().cursorColumn, 0);
+  EXPECT_EQ(TheConsoleText().cursorRow, 29);
 
   const std::vector<KeyEvent> erase = Join({Typed("abc"), {keys::Backspace, keys::Backspace}});
   ASSERT_EQ(ReadLines(Join({erase, Typed("\r")}), 1, 78, 29), 0);
@@ -169,20 +170,33 @@ TEST(LineInput, CursorStaysOnTheLastRow) {
   EXPECT_EQ(CellAt(0, 29), ' ');
 }
 
+// A headless host that keeps a copy of every picture presented to it.
+class KeepsPresented : public HeadlessHost {
+ public:
+  using HeadlessHost::HeadlessHost;
+  bool Present(const Screen* screen) override {
+    if (screen) presented = *screen;
+    return true;
+  }
+  Screen presented;
+};
+
 TEST(LineInput, EchoIsPresentedWhileWaiting) {
   HeadlessHost::Options options = testing::ScriptOf(Typed("a"));
-  options.script.push_back({1000, false, keys::Enter});
-  HeadlessHost* hostSeen = nullptr;
+  options.script.push_back({50'000, false, keys::Enter});
+  KeepsPresented* hostSeen = nullptr;
   Screen shownWhileWaiting;
-  options.onIdle = [&](const Screen&) { shownWhileWaiting = hostSeen->LastShown(); };
-  HeadlessHost host(options);
+  options.onIdle = [&](const Screen&) { shownWhileWaiting = hostSeen->presented; };
+  KeepsPresented host(options);
   hostSeen = &host;
   RunHeadless(host, [] {
-    TheHost().OpenDisplay();
-    TheHost().Wait(0, false);  // the blank screen is shown
+    int16_t driver = Detect;
+    int16_t mode = 0;
+    InitGraph(driver, mode, "");
+    Delay(1);  // the blank screen is shown
     WaitForEnter();
   });
-  EXPECT_EQ(shownWhileWaiting, TheMachine().screen);
+  EXPECT_EQ(shownWhileWaiting, ThePc().screen);
   EXPECT_FALSE(shownWhileWaiting == Screen());
 }
 
@@ -214,7 +228,7 @@ TEST_P(KeyPressedThenWaitForEnter, ReadsTheSeenKeyFirst) {
     EXPECT_EQ(host.Now(), 100'000);
   }
   EXPECT_EQ(PreviousLine(), c.line);
-  EXPECT_EQ(TheMachine().pendingScan, -1);
+  EXPECT_EQ(ThePc().keyboard.ScanOwed(), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyPressedThenWaitForEnter,

@@ -75,7 +75,7 @@ TEST(Randomize, ReadsTheClockWhenCalled) {
   RunHeadless(host, [&] {
     Delay(10);  // midnight
     Randomize();
-    seed = TheMachine().randomSeed;
+    seed = RandomSeed();
   });
   EXPECT_EQ(seed, 0u);
 }

@@ -24,8 +24,9 @@ using testing::RunHeadless;
 class WakesLate : public HeadlessHost {
  public:
   using HeadlessHost::HeadlessHost;
-  void Wait(Micros deadline, bool untilInput) override {
-    HeadlessHost::Wait(deadline == kForever ? deadline : deadline + 7'000, untilInput);
+  void Sleep(Micros wakeAt, const Keyboard& keyboard) override {
+    bool late = wakeAt != kForever && wakeAt > Now();
+    HeadlessHost::Sleep(late ? wakeAt + 7'000 : wakeAt, keyboard);
   }
 };
 
@@ -39,7 +40,7 @@ class SpeakerTimeline : public ::testing::TestWithParam<ToneCase> {};
 
 std::vector<ToneRecord> TonesOf(HeadlessHost& host, const std::function<void()>& program) {
   EXPECT_EQ(RunHeadless(host, program), 0);
-  return host.Tones();
+  return ThePc().speaker.Tones();
 }
 
 TEST_P(SpeakerTimeline, RecordsExactTones) {
@@ -149,7 +150,7 @@ TEST(Delay, MovesTheProgramClockExactly) {
   RunHeadless(host, [&] {
     for (uint16_t ms : {20, 0, 1, 400}) {
       Delay(ms);
-      times.push_back(TheMachine().programTime);
+      times.push_back(ThePc().clock.Now());
     }
   });
   EXPECT_EQ(times, (std::vector<Micros>{20'000, 20'000, 21'000, 421'000}));

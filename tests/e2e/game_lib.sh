@@ -138,8 +138,8 @@ game_type() {
 }
 
 game_record() {
-  rm -f "$GAME_AUDIO"
-  e2e_start env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$GAME_AUDIO" "$@" "$GERIPPEL"
+  e2e_audio_pipe "$GAME_AUDIO"
+  e2e_start env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_AUDIO_PIPE" "$@" "$GERIPPEL"
 }
 
 game_audio() {

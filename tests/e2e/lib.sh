@@ -6,6 +6,9 @@
 #   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY,
 #                              German keyboard layout
 #   e2e_start CMD...           start the program; stdout and stderr in files
+#   e2e_audio_pipe FILE        a pipe for SDL's disk audio driver whose stream
+#                              goes on in FILE however often the program
+#                              opens its device: $E2E_AUDIO_PIPE
 #   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
 #   e2e_keys KEY...            type xdotool key names into the focused window
 #   e2e_shot FILE              screenshot of the window (PNG, PPM: by extension)
@@ -23,6 +26,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
 E2E_PID=
+E2E_AUDIO_PID=
 E2E_WID=
 E2E_RC=
 E2E_OUT=$E2E_TMP/stdout
@@ -30,6 +34,7 @@ E2E_ERR=$E2E_TMP/stderr
 
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then kill -KILL "$E2E_PID" 2>/dev/null || true; fi
+  if [ -n "$E2E_AUDIO_PID" ]; then kill "$E2E_AUDIO_PID" 2>/dev/null || true; fi
   if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -71,6 +76,19 @@ e2e_xvfb() {
   setxkbmap de || e2e_fail "cannot set the German keyboard layout"
 }
 
+# Each open of a file by the disk driver would empty it; a pipe goes on. The
+# reader holds a write end of its own, so the pipe never ends between opens.
+e2e_audio_pipe() {
+  local file=$1
+  if [ -n "$E2E_AUDIO_PID" ]; then kill "$E2E_AUDIO_PID" 2>/dev/null || true; wait "$E2E_AUDIO_PID" 2>/dev/null || true; fi
+  E2E_AUDIO_PIPE=$file.pipe
+  rm -f "$E2E_AUDIO_PIPE" "$file"
+  mkfifo "$E2E_AUDIO_PIPE"
+  : >"$file"
+  cat <>"$E2E_AUDIO_PIPE" >>"$file" &
+  E2E_AUDIO_PID=$!
+}
+
 e2e_start() {
   "$@" >"$E2E_OUT" 2>"$E2E_ERR" &
   E2E_PID=$!
@@ -87,20 +105,26 @@ e2e_keys() {
   xdotool key --delay 20 "$@"
 }
 
-# e2e_x_keys NAME...: the routes' key names as X key names, in E2E_X_KEYS.
+# e2e_x_keys NAME...: key script names (enter, up, ctrl-left, alt-x) as X
+# key names for xdotool, in E2E_X_KEYS, by the key table the build writes.
+declare -A E2E_X_KEY_OF=()
 e2e_x_keys() {
-  local key
+  local key modifier base name x
+  if [ ${#E2E_X_KEY_OF[@]} -eq 0 ]; then
+    [ -r "${GERIPPEL_KEY_TABLE:-}" ] || e2e_fail "no key table in GERIPPEL_KEY_TABLE (${GERIPPEL_KEY_TABLE:-unset})"
+    while IFS=$'\t' read -r name x _; do
+      [ -z "$x" ] || E2E_X_KEY_OF[$name]=$x
+    done <"$GERIPPEL_KEY_TABLE"
+  fi
   E2E_X_KEYS=()
   for key in "$@"; do
+    modifier= base=$key
     case $key in
-      up) E2E_X_KEYS+=(Up) ;;
-      down) E2E_X_KEYS+=(Down) ;;
-      left) E2E_X_KEYS+=(Left) ;;
-      right) E2E_X_KEYS+=(Right) ;;
-      enter) E2E_X_KEYS+=(Return) ;;
-      space) E2E_X_KEYS+=(space) ;;
-      *) e2e_fail "no X key for \"$key\"" ;;
+      shift-?* | ctrl-?* | alt-?*) modifier="${key%%-*}+" base=${key#*-} ;;
     esac
+    x=${E2E_X_KEY_OF[$base]:-}
+    [ -n "$x" ] || e2e_fail "no X key for \"$key\""
+    E2E_X_KEYS+=("$modifier$x")
   done
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Real key presses reach the program as the PC's keyboard codes: characters
 # by the keyboard layout in code page 437, control keys, keys without a
-# character as 0 and their scan code. Alt+Enter is the window's own.
+# character as 0 and their scan code, the cursor keys and letters with
+# Shift, Ctrl and Alt as the enhanced keyboard gives them (the table of
+# tests/data/modifier_keys.tsv). Alt+Enter is the window's own.
 . "$E2E_DIR/lib.sh"
 
 e2e_xvfb
@@ -18,7 +20,6 @@ cases=(
   Home "0 71"  End "0 79"  Prior "0 73"  Next "0 81"  Insert "0 82"  Delete "0 83"
   KP_Home "0 71"  KP_Begin "0 76"  KP_Delete "0 83"
   alt+Return ""
-  Escape "27"
 )
 keys=()
 expected=$E2E_TMP/expected
@@ -27,6 +28,14 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
   keys+=("${cases[i]}")
   [ -z "${cases[i + 1]}" ] || echo "key ${cases[i + 1]}" >>"$expected"
 done
+while IFS=$'\t' read -r name ascii scan; do
+  e2e_x_keys "$name"
+  keys+=("${E2E_X_KEYS[@]}")
+  if [ "$ascii" -eq 0 ]; then echo "key 0 $scan"; else echo "key $ascii"; fi >>"$expected"
+done <"$E2E_DIR/../data/modifier_keys.tsv"
+# Escape ends the probe.
+keys+=(Escape)
+echo "key 27" >>"$expected"
 
 e2e_keys "${keys[@]}"
 e2e_wait_exit 60

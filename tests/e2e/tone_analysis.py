@@ -8,6 +8,7 @@ RECORDING is raw 16-bit little-endian mono at 48 kHz (what SDL's disk audio
 driver writes) or a .wav file of that format. The listing, in samples:
 
     recording LENGTH
+    peak DBFS                    the loudest sample, dB of full scale
     tone START LENGTH [open]     a stretch of samples that are not 0
     part START LENGTH HZ         each pitch in it, in order
 
@@ -18,6 +19,8 @@ EXPECT describes the whole recording, tone by tone, in order:
     HZ:MS+HZ:MS...   a tone whose pitch changes without a pause
     rest:MS          at least MS ms of silence here (between two tones, or
                      after the last one to the end of the recording)
+    peak:DBFS        the loudest sample lies within 1 dB of DBFS (dB of full
+                     scale), anywhere in the list
 Each pitch must lie within 1% and each length within 2 ms of what is
 expected; silence before the first tone is not counted.
 
@@ -30,6 +33,8 @@ generator against the recording (the benchmarks use that).
 
 The end-to-end tests run this as a program; bench/ imports it.
 """
+import array
+import math
 import re
 import sys
 import wave
@@ -37,6 +42,7 @@ import wave
 RATE = 48000
 HZ_TOLERANCE = 0.01
 MS_TOLERANCE = 2.0
+DB_TOLERANCE = 1.0
 # Periods of one pitch differ by at most this many samples (the edges fall
 # on whole samples).
 PERIOD_JITTER = 2
@@ -180,6 +186,16 @@ def fit_changes(sign, tone):
     return changes[1:], len(hypotheses) - 1
 
 
+def peak_dbfs(data):
+    """The loudest sample in dB of full scale; -inf for silence."""
+    samples = array.array("h")
+    samples.frombytes(data)
+    if sys.byteorder == "big":
+        samples.byteswap()
+    peak = max(max(samples, default=0), -min(samples, default=0))
+    return 20 * math.log10(peak / 32768) if peak else -math.inf
+
+
 def ms(samples):
     return samples * 1000.0 / RATE
 
@@ -238,13 +254,21 @@ def check(length, found, items):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    sign = signs(read(sys.argv[1]))
+    data = read(sys.argv[1])
+    sign = signs(data)
     found = tones(sign)
+    peak = peak_dbfs(data)
     if len(sys.argv) == 2:
+        print(f"peak {peak:.2f}")
         print(listing(len(sign), found))
         return
-    problem = check(len(sign), found, parse_expectation(sys.argv[2:]))
+    tokens = [t for t in sys.argv[2:] if not t.startswith("peak:")]
+    problem = check(len(sign), found, parse_expectation(tokens))
+    for token in sys.argv[2:]:
+        if token.startswith("peak:") and not abs(peak - float(token[5:])) <= DB_TOLERANCE:
+            problem = problem or f"the loudest sample is {peak:.2f} dBFS, expected {token[5:]}"
     if problem:
+        print(f"peak {peak:.2f}")
         print(listing(len(sign), found))
         print(f"not as expected: {problem}", file=sys.stderr)
         sys.exit(1)

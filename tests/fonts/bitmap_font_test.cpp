@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/fonts/fonts.h"
+#include "tests/fonts/ink.h"
 
 namespace pc::fonts {
 namespace {

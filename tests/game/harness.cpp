@@ -1,14 +1,16 @@
 #include "tests/game/harness.h"
 
 #include <fstream>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "game/main_program.h"
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "platform/pc.h"
 #include "platform/program.h"
+#include "tools/headless/key_script.h"
 
 namespace gametest {
 
@@ -31,7 +33,8 @@ std::vector<pc::ScriptEvent> Spaced(const std::vector<KeyEvent>& keys, Micros fi
   return script;
 }
 
-Recording RunOn(void (*program)(), std::vector<pc::ScriptEvent> script, const RunOptions& options) {
+Recording RunOn(const std::function<void()>& program, std::vector<pc::ScriptEvent> script,
+                const RunOptions& options) {
   Recording run;
   pc::HeadlessHost::Options hostOptions;
   hostOptions.script = std::move(script);
@@ -45,23 +48,10 @@ Recording RunOn(void (*program)(), std::vector<pc::ScriptEvent> script, const Ru
   pc::HeadlessHost host(std::move(hostOptions));
   run.exitCode = pc::RunProgram(host, program);
   run.ranOutOfKeys = host.RanOutOfKeys();
-  run.tones = host.Tones();
+  run.tones = pc::ThePc().speaker.Tones();
   run.lastShown = host.LastShown();
   return run;
 }
-
-namespace {
-
-std::function<void()> pictureDraw;
-
-void PictureProgram() {
-  int16_t driver = Detect;
-  int16_t mode = 0;
-  InitGraph(driver, mode, "");
-  pictureDraw();
-}
-
-}  // namespace
 
 Recording PlayGame(std::vector<pc::ScriptEvent> script, const RunOptions& options) {
   return RunOn(MainProgram, std::move(script), options);
@@ -72,35 +62,35 @@ Recording PlayGame(const std::vector<KeyEvent>& keys, const RunOptions& options)
 }
 
 Screen Picture(const std::function<void()>& draw) {
-  pictureDraw = draw;
   // The program ends in graphics, so the host keeps its picture.
-  Recording run = RunOn(PictureProgram, {}, {});
-  pictureDraw = nullptr;
+  Recording run = RunOn(
+      [&] {
+        int16_t driver = Detect;
+        int16_t mode = 0;
+        InitGraph(driver, mode, "");
+        draw();
+      },
+      {}, {});
   return run.lastShown;
 }
 
 KeyEvent KeyNamed(const std::string& name) {
-  static const std::map<std::string, KeyEvent> kKeys = {
-      {"up", pc::keys::Up},       {"down", pc::keys::Down},   {"left", pc::keys::Left},
-      {"right", pc::keys::Right}, {"enter", pc::keys::Enter}, {"space", pc::keys::Space},
-      {"esc", pc::keys::Esc},
-  };
-  auto found = kKeys.find(name);
-  if (found == kKeys.end()) throw std::invalid_argument("no key named " + name);
-  return found->second;
+  std::optional<KeyEvent> key = pc::keys::Named(name);
+  if (!key) throw std::invalid_argument("no key named " + name);
+  return *key;
 }
 
 std::vector<KeyEvent> LoadRoute(const std::string& name) {
   std::string path = std::string(GERIPPEL_SOURCE_DIR) + "/tests/data/routes/" + name + ".keys";
   std::ifstream file(path);
   if (!file) throw std::runtime_error("cannot read " + path);
+  // A route is a key script: the headless tool's reader reads it here too.
+  std::stringstream text;
+  text << file.rdbuf();
+  cli::ParsedScript script = cli::ParseKeyScript(text.str());
+  if (script.error) throw std::runtime_error(path + ": " + script.error->message);
   std::vector<KeyEvent> keys;
-  std::string line;
-  while (std::getline(file, line)) {
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) keys.push_back(KeyNamed(word));
-  }
+  for (const pc::ScriptEvent& event : script.events) keys.push_back(event.key);
   return keys;
 }
 

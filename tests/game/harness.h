@@ -9,7 +9,7 @@
 
 #include "game/game_state.h"
 #include "platform/headless/headless_host.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 
 namespace gametest {
 
@@ -53,7 +53,8 @@ std::vector<pc::ScriptEvent> Spaced(const std::vector<KeyEvent>& keys, Micros fi
                                     Micros gap = 5 * kSecond);
 
 // Runs a program on the headless PC.
-Recording RunOn(void (*program)(), std::vector<pc::ScriptEvent> script, const RunOptions& options = {});
+Recording RunOn(const std::function<void()>& program, std::vector<pc::ScriptEvent> script,
+                const RunOptions& options = {});
 // Runs the game's main program on the headless PC.
 Recording PlayGame(std::vector<pc::ScriptEvent> script, const RunOptions& options = {});
 Recording PlayGame(const std::vector<KeyEvent>& keys, const RunOptions& options = {});

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 #include "tests/headless/program_runner.h"
 
 namespace pc {
@@ -14,10 +14,7 @@ namespace {
 using testing::RunHeadless;
 
 // Marks one pixel, as a drawing call would.
-void Mark(int x, uint8_t color) {
-  TheMachine().screen.Set(x, 0, color);
-  TheMachine().screenChanged = true;
-}
+void Mark(int x, uint8_t color) { ThePc().screen.Set(x, 0, color); }
 
 TEST(HeadlessHost, ClockFollowsDelaysAndKeys) {
   HeadlessHost::Options options;
@@ -30,7 +27,7 @@ TEST(HeadlessHost, ClockFollowsDelaysAndKeys) {
                           times.push_back(TheHost().Now());
                           ReadKey();
                           times.push_back(TheHost().Now());
-                          times.push_back(TheMachine().programTime);
+                          times.push_back(ThePc().clock.Now());
                         }),
             0);
   EXPECT_EQ(times, (std::vector<Micros>{250'000, 2'000'000, 2'000'000}));
@@ -47,7 +44,7 @@ TEST(HeadlessHost, ShotsShowTheScreenAsTheProgramLeftIt) {
   HeadlessHost host(options);
   EXPECT_EQ(RunHeadless(host,
                         [] {
-                          TheHost().OpenDisplay();
+                          TheHost().OpenDisplay(ThePc().screen);
                           Mark(0, 1);
                           Delay(100);
                           Mark(1, 2);
@@ -68,7 +65,7 @@ TEST(HeadlessHost, IdleIsCalledWhenTheProgramWaitsForInputAndNoneIsQueued) {
   HeadlessHost host(options);
   EXPECT_EQ(RunHeadless(host,
                         [] {
-                          TheHost().OpenDisplay();
+                          TheHost().OpenDisplay(ThePc().screen);
                           Mark(0, 5);
                           ReadKey();  // waits: idle
                           Mark(0, 6);
@@ -122,7 +119,7 @@ TEST(HeadlessHost, BreakStopsTheClockAndTheScript) {
   HeadlessHost host(options);
   EXPECT_EQ(RunHeadless(host, [] { Delay(2000); }), 255);
   EXPECT_EQ(host.Now(), 300'000);
-  EXPECT_EQ(TheMachine().keys.Size(), 1u);  // "a" only
+  EXPECT_EQ(ThePc().keyboard.Queued(), 1u);  // "a" only
 }
 
 TEST(HeadlessHost, DisplayShowsGraphicsAndKeepsTheirLastPicture) {
@@ -134,7 +131,7 @@ TEST(HeadlessHost, DisplayShowsGraphicsAndKeepsTheirLastPicture) {
   std::vector<int> shown;
   EXPECT_EQ(RunHeadless(host,
                         [&] {
-                          EXPECT_TRUE(TheHost().OpenDisplay());
+                          EXPECT_TRUE(TheHost().OpenDisplay(ThePc().screen));
                           Mark(0, 9);
                           Delay(100);
                           Mark(1, 10);  // drawn, then graphics closed: still its picture
@@ -152,7 +149,7 @@ TEST(HeadlessHost, DisplayShowsGraphicsAndKeepsTheirLastPicture) {
 TEST(HeadlessHost, ProgramEndingInGraphicsLeavesItsPicture) {
   HeadlessHost host(HeadlessHost::Options{});
   RunHeadless(host, [] {
-    TheHost().OpenDisplay();
+    TheHost().OpenDisplay(ThePc().screen);
     Mark(3, 12);
   });
   EXPECT_EQ(host.LastShown().At(3, 0), 12);
@@ -164,7 +161,7 @@ TEST(HeadlessHost, WithoutDisplayNothingIsShown) {
   HeadlessHost host(options);
   bool opened = true;
   RunHeadless(host, [&] {
-    opened = TheHost().OpenDisplay();
+    opened = TheHost().OpenDisplay(ThePc().screen);
     Mark(0, 4);
     Delay(10);
   });
@@ -180,7 +177,7 @@ TEST(HeadlessHost, TimeOfDayRunsWithTheClockAndWrapsAtMidnight) {
   RunHeadless(host, [&] {
     for (uint16_t ms : {0, 1009, 490, 1, 60000}) {
       Delay(ms);
-      TimeOfDay t = TheHost().TimeOfDayNow();
+      TimeOfDay t = TheHost().TimeOfDayAt(ThePc().clock.Now());
       times.push_back({t.hour, t.minute, t.second, t.hundredths});
     }
   });
@@ -199,9 +196,9 @@ TEST(HeadlessHost, SpeakerRecordsOnlyTonesThatSounded) {
     Sound(500);
     Delay(30);
   });
-  ASSERT_EQ(host.Tones().size(), 1u);
-  EXPECT_EQ(host.Tones()[0].hz, 500);
-  EXPECT_EQ(host.Tones()[0].duration, 30'000);
+  ASSERT_EQ(ThePc().speaker.Tones().size(), 1u);
+  EXPECT_EQ(ThePc().speaker.Tones()[0].hz, 500);
+  EXPECT_EQ(ThePc().speaker.Tones()[0].duration, 30'000);
 }
 
 TEST(HeadlessHost, EveryRunStartsAfresh) {
@@ -217,8 +214,8 @@ TEST(HeadlessHost, EveryRunStartsAfresh) {
     SCOPED_TRACE(run);
     EXPECT_EQ(RunHeadless(host, program), 0);
     EXPECT_EQ(host.Now(), 40'000);
-    ASSERT_EQ(host.Tones().size(), 1u);
-    EXPECT_EQ(host.Tones()[0].duration, 40'000);
+    ASSERT_EQ(ThePc().speaker.Tones().size(), 1u);
+    EXPECT_EQ(ThePc().speaker.Tones()[0].duration, 40'000);
   }
 }
 

@@ -7,21 +7,15 @@
 #include <vector>
 
 #include "platform/headless/headless_host.h"
+#include "platform/line_input.h"
+#include "platform/pc.h"
 #include "platform/program.h"
+#include "platform/random.h"
 
 namespace pc::testing {
 
-// RunProgram takes a plain function; this one calls the body of the run.
-inline std::function<void()>& CurrentBody() {
-  static std::function<void()> body;
-  return body;
-}
-
-inline int RunHeadless(HeadlessHost& host, std::function<void()> body) {
-  CurrentBody() = std::move(body);
-  int code = RunProgram(host, [] { CurrentBody()(); });
-  CurrentBody() = nullptr;
-  return code;
+inline int RunHeadless(HeadlessHost& host, const std::function<void()>& body) {
+  return RunProgram(host, body);
 }
 
 // Keys arriving one after another, `step` apart from `at` on.

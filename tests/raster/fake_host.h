@@ -15,26 +15,23 @@ class FakeHost : public Host {
   int opened = 0;
   int closed = 0;
 
-  void Attach(Machine&) override {}
-  bool OpenDisplay() override {
+  void Start() override {}
+  void Shutdown() override {}
+  bool OpenDisplay(const Screen&) override {
     ++opened;
     return hasDisplay;
   }
   void CloseDisplay() override { ++closed; }
+  bool Present(const Screen*) override { return true; }
+  Micros RefreshInterval() const override { return 0; }
   Micros Now() override { return 0; }
-  void Wait(Micros, bool) override {}
-  void SetSpeaker(Micros, uint16_t) override {}
-  TimeOfDay TimeOfDayNow() override { return {}; }
-  void Shutdown() override {}
+  TimeOfDay TimeOfDayAt(Micros) override { return {}; }
+  bool Pump(Keyboard&) override { return false; }
+  void Sleep(Micros, const Keyboard&) override {}
+  void Play(const SpeakerTimeline&) override {}
 };
 
 // Runs `body` as the program on `host` and returns the exit code.
-inline int RunOn(Host& host, std::function<void()> body) {
-  static std::function<void()> current;
-  current = std::move(body);
-  const int code = RunProgram(host, [] { current(); });
-  current = nullptr;
-  return code;
-}
+inline int RunOn(Host& host, const std::function<void()>& body) { return RunProgram(host, body); }
 
 }  // namespace pc

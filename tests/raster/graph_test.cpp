@@ -8,7 +8,9 @@
 
 #include "platform/fonts/fonts.h"
 #include "platform/graph.h"
-#include "platform/machine.h"
+#include "platform/graph_state.h"
+#include "platform/line_input.h"
+#include "platform/pc.h"
 #include "tests/raster/fake_host.h"
 #include "tests/raster/screen_picture.h"
 
@@ -31,35 +33,35 @@ class GraphTest : public testing::Test {
               }),
               0);
   }
-  Machine& machine() { return TheMachine(); }
+  Screen& screen() { return ThePc().screen; }
 
   FakeHost host_;
 };
 
 TEST_F(GraphTest, InitGraphDetectsTheVgaClearsTheScreenAndSetsTheDefaults) {
   RunOn(host_, [&] {
-    machine().screen.Clear(5);
-    machine().screenChanged = false;
-    machine().cursorColumn = 7;
-    machine().cursorRow = 3;
+    screen().Clear(5);
+    screen().MarkShown();
+    TheConsoleText().cursorColumn = 7;
+    TheConsoleText().cursorRow = 3;
     int16_t driver = Detect, mode = 0;
     InitGraph(driver, mode, "");
     EXPECT_EQ(driver, VGA);
     EXPECT_EQ(mode, VGAHi);
     EXPECT_EQ(GraphResult(), grOk);
     EXPECT_EQ(host_.opened, 1);
-    EXPECT_TRUE(machine().graphicsOpen);
-    EXPECT_TRUE(machine().screenChanged);
-    EXPECT_TRUE(LitPixels(machine().screen).empty());
-    EXPECT_EQ(machine().cursorColumn, 0);
-    EXPECT_EQ(machine().cursorRow, 0);
+    EXPECT_TRUE(GraphicsOpen());
+    EXPECT_TRUE(screen().Changed());
+    EXPECT_TRUE(LitPixels(screen()).empty());
+    EXPECT_EQ(TheConsoleText().cursorColumn, 0);
+    EXPECT_EQ(TheConsoleText().cursorRow, 0);
 
     FillPatternType pattern;
     GetFillPattern(pattern);
     EXPECT_EQ(std::vector<uint8_t>(pattern, pattern + 8), std::vector<uint8_t>(8, 0xFF));
     Line(0, 0, 3, 0);
     Bar(0, 2, 3, 3);
-    EXPECT_EQ(Region(machine().screen, 0, 0, 5, 4), (std::vector<std::string>{"####.", ".....", "####.", "####."}));
+    EXPECT_EQ(Region(screen(), 0, 0, 5, 4), (std::vector<std::string>{"####.", ".....", "####.", "####."}));
   });
 }
 
@@ -72,7 +74,7 @@ TEST_F(GraphTest, ReopeningResetsWhatTheLastSessionChanged) {
     OpenGraphics();
     Line(0, 0, 0, 0);
     Bar(8, 0, 15, 0);
-    EXPECT_EQ(Region(machine().screen, 0, 0, 16, 1), (std::vector<std::string>{"#.......########"}));
+    EXPECT_EQ(Region(screen(), 0, 0, 16, 1), (std::vector<std::string>{"#.......########"}));
   });
 }
 
@@ -81,7 +83,7 @@ TEST_F(GraphTest, NoDisplayLeavesGraphicsClosedWithStatusNotDetected) {
   RunOn(host_, [&] {
     int16_t driver = Detect, mode = 0;
     InitGraph(driver, mode, "");
-    EXPECT_FALSE(machine().graphicsOpen);
+    EXPECT_FALSE(GraphicsOpen());
     EXPECT_EQ(driver, grNotDetected);
     EXPECT_EQ(GraphResult(), grNotDetected);
     EXPECT_EQ(GraphResult(), grOk) << "reading the status resets it";
@@ -92,13 +94,13 @@ TEST_F(GraphTest, OnlyTheVgaCanBeAskedFor) {
   RunOn(host_, [&] {
     int16_t driver = 3, mode = 0;  // the EGA
     InitGraph(driver, mode, "");
-    EXPECT_FALSE(machine().graphicsOpen);
+    EXPECT_FALSE(GraphicsOpen());
     EXPECT_EQ(driver, grInvalidDriver);
     EXPECT_EQ(GraphResult(), grInvalidDriver);
 
     driver = VGA;
     InitGraph(driver, mode, "");
-    EXPECT_TRUE(machine().graphicsOpen);
+    EXPECT_TRUE(GraphicsOpen());
     EXPECT_EQ(mode, VGAHi);
     EXPECT_EQ(GraphResult(), grOk);
   });
@@ -113,26 +115,26 @@ TEST_F(GraphTest, FillColourAbove15IsRefusedAndChangesNothing) {
     GetFillPattern(pattern);
     EXPECT_EQ(std::vector<uint8_t>(pattern, pattern + 8), std::vector<uint8_t>(8, 0xFF));
     Bar(0, 0, 0, 0);
-    EXPECT_EQ(machine().screen.At(0, 0), 15);
+    EXPECT_EQ(screen().At(0, 0), 15);
 
     SetFillPattern(dots, 15);
     EXPECT_EQ(GraphResult(), grOk);
     Bar(0, 0, 7, 0);
-    EXPECT_EQ(Region(machine().screen, 0, 0, 8, 1), (std::vector<std::string>{"#...#..."}));
+    EXPECT_EQ(Region(screen(), 0, 0, 8, 1), (std::vector<std::string>{"#...#..."}));
   });
 }
 
 TEST_F(GraphTest, ColoursKeepOnlyTheirLowFourBits) {
   WithGraphics([&] {
-    machine().screen.Clear(9);
+    screen().Clear(9);
     PutPixel(0, 0, 16);
     PutPixel(1, 0, 17);
     SetColor(18);
     Line(2, 0, 2, 0);
     SetColor(31);
     Circle(10, 10, 0);
-    EXPECT_EQ(Region(machine().screen, 0, 0, 3, 1), (std::vector<std::string>{".12"}));
-    EXPECT_EQ(machine().screen.At(10, 10), 15);
+    EXPECT_EQ(Region(screen(), 0, 0, 3, 1), (std::vector<std::string>{".12"}));
+    EXPECT_EQ(screen().At(10, 10), 15);
   });
 }
 
@@ -144,9 +146,9 @@ TEST_F(GraphTest, FloodFillUsesTheCurrentFillUpToTheBorderColour) {
     SetColor(4);
     Circle(50, 50, 5);
     FloodFill(50, 50, 4);
-    EXPECT_EQ(machine().screen.At(50, 50), 2);
-    EXPECT_EQ(machine().screen.At(55, 50), 4);
-    EXPECT_EQ(machine().screen.At(57, 50), 0);
+    EXPECT_EQ(screen().At(50, 50), 2);
+    EXPECT_EQ(screen().At(55, 50), 4);
+    EXPECT_EQ(screen().At(57, 50), 0);
   });
 }
 
@@ -171,9 +173,9 @@ TEST_F(GraphTest, EveryDrawingCallMarksTheScreenChanged) {
   for (const NamedCall& c : kDrawingCalls) {
     SCOPED_TRACE(c.name);
     WithGraphics([&] {
-      machine().screenChanged = false;
+      screen().MarkShown();
       c.call();
-      EXPECT_TRUE(machine().screenChanged);
+      EXPECT_TRUE(screen().Changed());
     });
   }
 }
@@ -181,7 +183,7 @@ TEST_F(GraphTest, EveryDrawingCallMarksTheScreenChanged) {
 TEST_F(GraphTest, CloseGraphClosesTheDisplayOnce) {
   WithGraphics([&] {
     CloseGraph();
-    EXPECT_FALSE(machine().graphicsOpen);
+    EXPECT_FALSE(GraphicsOpen());
     CloseGraph();
   });
   EXPECT_EQ(host_.closed, 1);
@@ -230,8 +232,8 @@ TEST_F(GraphTest, TextUsesTheStyleAndColourAtItsTopLeftCorner) {
     SetTextStyle(DefaultFont, HorizDir, 2);
     EXPECT_EQ(GraphResult(), grOk);
     OutTextXY(10, 20, "Ab");
-    EXPECT_TRUE(machine().screen == TextAlone(0, 2, 10, 20, "Ab", 14));
-    EXPECT_EQ(machine().screen.At(9, 20), 0);
+    EXPECT_TRUE(screen() == TextAlone(0, 2, 10, 20, "Ab", 14));
+    EXPECT_EQ(screen().At(9, 20), 0);
   });
 }
 
@@ -242,7 +244,7 @@ TEST_F(GraphTest, FontThatCannotBeLoadedFallsBackToTheBitmapFontAtSize1) {
       SetTextStyle(font, HorizDir, 5);
       EXPECT_EQ(GraphResult(), grFontNotFound);
       OutTextXY(3, 4, "Hallo");
-      EXPECT_TRUE(machine().screen == TextAlone(0, 1, 3, 4, "Hallo", 15));
+      EXPECT_TRUE(screen() == TextAlone(0, 1, 3, 4, "Hallo", 15));
     });
   }
 }
@@ -254,8 +256,8 @@ TEST_F(GraphTest, StrokeFontsLoadAndSize0IsTheirNaturalSize) {
       SetTextStyle(font, HorizDir, 0);
       EXPECT_EQ(GraphResult(), grOk);
       OutTextXY(20, 30, "Hallo");
-      EXPECT_TRUE(machine().screen == TextAlone(font, 4, 20, 30, "Hallo", 15));
-      EXPECT_FALSE(LitPixels(machine().screen).empty());
+      EXPECT_TRUE(screen() == TextAlone(font, 4, 20, 30, "Hallo", 15));
+      EXPECT_FALSE(LitPixels(screen()).empty());
     });
   }
 }
@@ -271,7 +273,7 @@ TEST_F(GraphTest, BitmapFontSizesOutsideOneToTenAreTakenAsTheNearest) {
       SetTextStyle(DefaultFont, HorizDir, size.asked);
       EXPECT_EQ(GraphResult(), grOk);
       OutTextXY(0, 0, "W");
-      EXPECT_TRUE(machine().screen == TextAlone(0, size.drawn, 0, 0, "W", 15));
+      EXPECT_TRUE(screen() == TextAlone(0, size.drawn, 0, 0, "W", 15));
     });
   }
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/machine.h"
+#include "platform/pc.h"
 #include "tests/raster/fake_host.h"
 #include "tests/raster/screen_picture.h"
 
@@ -27,7 +27,7 @@ Screen Drawn(const std::function<void()>& draw) {
     OpenGraphics();
     draw();
   });
-  return TheMachine().screen;
+  return ThePc().screen;
 }
 
 void DrawLitTorch(int16_t x, int16_t y, uint16_t flame) {

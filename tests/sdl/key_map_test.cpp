@@ -2,25 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 
 namespace pc {
 namespace {
 
-using Kind = KeyAction::Kind;
+using Kind = KeyPress::Kind;
 
 struct Case {
   const char* name;
   SDL_Scancode scancode;
   SDL_Keycode sym;
   uint16_t mod;
-  KeyAction expected;
+  KeyPress expected;
 };
 
-KeyAction Key(KeyEvent key) { return {Kind::Key, key}; }
-constexpr KeyAction kNone{};
-constexpr KeyAction kBreak{Kind::Break, {}};
-constexpr KeyAction kFullscreen{Kind::ToggleFullscreen, {}};
+KeyPress Key(KeyEvent key) { return {Kind::Key, key}; }
+constexpr KeyPress kNone{};
+constexpr KeyPress kBreak{Kind::Break, {}};
+constexpr KeyPress kFullscreen{Kind::ToggleFullscreen, {}};
 
 const Case kCases[] = {
     // The keys the BIOS gives a control character.
@@ -40,6 +40,11 @@ const Case kCases[] = {
     {"Right", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_NONE, Key({0, 77})},
     {"Down", SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_NONE, Key({0, 80})},
     {"DownWithShift", SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_LSHIFT, Key({0, 80})},
+    {"CtrlKeypad4", SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_LCTRL, Key({0, 115})},
+    {"AltKeypad4TypesByNumber", SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_LALT, kNone},
+    {"CtrlF1", SDL_SCANCODE_F1, SDLK_F1, KMOD_LCTRL, Key({0, 59})},
+    {"AltDigit", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, kNone},
+    {"AltGrLetter", SDL_SCANCODE_Q, SDLK_q, KMOD_RALT, kNone},
     {"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, Key({0, 59})},
     {"F10", SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, Key({0, 68})},
     {"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, Key({0, 133})},
@@ -77,7 +82,7 @@ class MapKeyDownTest : public testing::TestWithParam<Case> {};
 
 TEST_P(MapKeyDownTest, GivesThePcsKey) {
   const Case& c = GetParam();
-  KeyAction action = MapKeyDown(c.scancode, c.sym, c.mod);
+  KeyPress action = MapKeyDown(c.scancode, c.sym, c.mod);
   EXPECT_EQ(action.kind, c.expected.kind);
   EXPECT_EQ(action.key, c.expected.key) << int(action.key.ascii) << " " << int(action.key.scan);
 }

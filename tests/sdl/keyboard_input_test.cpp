@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 
 namespace pc {
 namespace {
@@ -38,19 +38,20 @@ SDL_Event Text(const char* utf8) {
 
 class KeyboardInputTest : public testing::Test {
  protected:
-  std::vector<KeyboardInput::Effect> Feed(std::initializer_list<SDL_Event> events) {
-    std::vector<KeyboardInput::Effect> effects;
-    for (const SDL_Event& event : events) effects.push_back(input_.Take(event, queue_));
+  // Whether each event asked for fullscreen.
+  std::vector<bool> Feed(std::initializer_list<SDL_Event> events) {
+    std::vector<bool> effects;
+    for (const SDL_Event& event : events) effects.push_back(input_.Take(event, keyboard_));
     return effects;
   }
   std::vector<KeyEvent> Queued() {
     std::vector<KeyEvent> keys;
-    while (!queue_.Empty()) keys.push_back(queue_.Pop());
+    while (std::optional<KeyEvent> key = keyboard_.Take()) keys.push_back(*key);
     return keys;
   }
 
   KeyboardInput input_;
-  KeyQueue queue_;
+  Keyboard keyboard_;
 };
 
 using Keys = std::vector<KeyEvent>;
@@ -96,9 +97,15 @@ TEST_F(KeyboardInputTest, CtrlBreakAndAltEnterAreNoKeys) {
   auto effects = Feed({Press(SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_LCTRL),
                        Press(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT),
                        Press(SDL_SCANCODE_PAUSE, SDLK_PAUSE)});
-  using Effect = KeyboardInput::Effect;
-  EXPECT_EQ(effects, (std::vector{Effect::Break, Effect::ToggleFullscreen, Effect::None}));
-  EXPECT_TRUE(queue_.Empty());
+  EXPECT_EQ(effects, (std::vector{false, true, false}));
+  EXPECT_EQ(keyboard_.TakeInterrupt(), Interrupt::Break);
+  EXPECT_EQ(keyboard_.Queued(), 0u);
+}
+
+TEST_F(KeyboardInputTest, AltWithALetterGivesItsCodeAndNoText) {
+  Feed({Press(SDL_SCANCODE_X, SDLK_x, KMOD_LALT), Text("x"), Press(SDL_SCANCODE_1, SDLK_1, KMOD_LALT),
+        Text("1")});
+  EXPECT_EQ(Queued(), (Keys{{0, 45}, {'1', 2}}));
 }
 
 TEST_F(KeyboardInputTest, ControlCharactersInATextAreNoKeys) {

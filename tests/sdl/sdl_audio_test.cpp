@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/speaker_timeline.h"
+
 namespace pc {
 namespace {
 
@@ -31,31 +33,36 @@ class SdlAudioTest : public ::testing::Test {
     return false;
   }
 
-  ProgramClock clock_;
+  // The speaker changes as the program makes them, played as the host plays them.
+  void Set(Micros at, uint16_t hz) {
+    if (speaker_.Set(at, hz)) audio_.Play(speaker_);
+  }
+
+  WallClock clock_;
+  SpeakerTimeline speaker_;
   SdlAudio audio_{clock_};
 };
 
 TEST_F(SdlAudioTest, ClosesASecondAfterTheLastToneAndTheNextToneOpensItAgain) {
   const Micros at = clock_.Now();
-  ASSERT_TRUE(audio_.Open());
-  audio_.SetSpeaker(at, 440);
+  Set(at, 440);
+  ASSERT_TRUE(audio_.IsOpen());
   EXPECT_EQ(audio_.CloseIfIdle(at + 10 * SdlAudio::kIdleClose), kForever) << "closed while sounding";
   EXPECT_TRUE(audio_.IsOpen());
 
   const Micros off = at + 20'000;
-  audio_.SetSpeaker(off, 0);
+  Set(off, 0);
   const Micros due = off + SdlAudio::kIdleClose;
   EXPECT_EQ(audio_.CloseIfIdle(off), due);
   EXPECT_EQ(audio_.CloseIfIdle(due - 1), due);
   EXPECT_TRUE(audio_.IsOpen());
   EXPECT_TRUE(ClosesBy(due));
 
-  // The next tone, as the host plays it: open, then the change.
+  // The next tone opens it again.
   const Micros next = clock_.Now();
-  ASSERT_TRUE(audio_.Open());
-  audio_.SetSpeaker(next, 330);
+  Set(next, 330);
   EXPECT_TRUE(audio_.IsOpen());
-  audio_.SetSpeaker(next + 20'000, 0);
+  Set(next + 20'000, 0);
   EXPECT_EQ(audio_.CloseIfIdle(next + 20'000), next + 20'000 + SdlAudio::kIdleClose);
 }
 

@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 
 namespace pc {
 namespace {
@@ -32,7 +33,7 @@ void PushPress(SDL_Scancode scancode, SDL_Keycode sym, const char* text) {
 
 class SdlHostTypeAheadTest : public testing::Test {
  protected:
-  void SetUp() override { host_.Attach(*machine_); }
+  void SetUp() override { host_.Start(); }
   void TearDown() override { host_.Shutdown(); }
 
   // More keys than the type-ahead holds, in a pattern where a lost or a
@@ -56,20 +57,19 @@ class SdlHostTypeAheadTest : public testing::Test {
     }
   }
 
-  // Reads everything a wait brings, as the program would, until every key
-  // typed has come or a wait brings nothing.
+  // Reads everything a pump brings, as the program would, until every key
+  // typed has come or a pump brings nothing.
   std::vector<KeyEvent> ReadAll() {
     std::vector<KeyEvent> read;
     while (read.size() < typed_.size()) {
-      host_.Wait(host_.Now(), false);
-      EXPECT_LE(machine_->keys.Size(), KeyQueue::kCapacity);
-      if (machine_->keys.Empty()) break;
-      while (!machine_->keys.Empty()) read.push_back(machine_->keys.Pop());
+      host_.Pump(*keyboard_);
+      if (keyboard_->Queued() == 0) break;
+      while (std::optional<KeyEvent> key = keyboard_->Take()) read.push_back(*key);
     }
     return read;
   }
 
-  std::unique_ptr<Machine> machine_ = std::make_unique<Machine>();
+  std::unique_ptr<Keyboard> keyboard_ = std::make_unique<Keyboard>();
   SdlHost host_;
   std::vector<KeyEvent> typed_;
 };
@@ -88,10 +88,9 @@ TEST_F(SdlHostTypeAheadTest, TheCloseButtonBehindAFullTypeAheadIsSeenAtOnce) {
   close.window.event = SDL_WINDOWEVENT_CLOSE;
   SDL_PushEvent(&close);
 
-  host_.Wait(host_.Now() + 2'000'000, false);
-  EXPECT_EQ(machine_->interrupt, Interrupt::Quit);
-  EXPECT_LT(machine_->keys.Size(), typed_.size());  // the rest still wait in SDL's queue
-  machine_->interrupt = Interrupt::None;
+  host_.Pump(*keyboard_);
+  EXPECT_EQ(keyboard_->TakeInterrupt(), Interrupt::Quit);
+  EXPECT_LT(keyboard_->Queued(), typed_.size());  // the rest still wait in SDL's queue
   EXPECT_TRUE(ReadAll() == typed_) << "keys were lost or changed places";
 }
 

@@ -1,6 +1,6 @@
 #include "tests/soak/soak_route.h"
 
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 
 namespace soak {
 namespace {

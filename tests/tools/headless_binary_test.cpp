@@ -10,7 +10,9 @@
 #include <string>
 
 #include "game/main_program.h"
+#include "platform/pc.h"
 #include "platform/program.h"
+#include "platform/speaker_samples.h"
 #include "tests/tools/scratch_dir.h"
 #include "tools/headless/key_script.h"
 #include "tools/headless/png_writer.h"
@@ -61,7 +63,7 @@ GameRun PlayHere(const std::string& script) {
   options.clockStart = kNoon;
   pc::HeadlessHost host(options);
   int exitCode = pc::RunProgram(host, MainProgram);
-  return {exitCode, host.Tones(), host.LastShown(), host.Now()};
+  return {exitCode, pc::ThePc().speaker.Tones(), host.LastShown(), pc::ThePc().clock.Now()};
 }
 
 std::string SoundLogOf(const std::vector<pc::ToneRecord>& tones) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/key_queue.h"
-#include "platform/keys.h"
+#include "platform/pc_keys.h"
 #include "tools/headless/key_script.h"
 
 namespace cli {
@@ -58,7 +58,22 @@ std::vector<KeyCase> NamedKeyCases() {
     name += c;
     cases.push_back({name, keys::Ctrl(c)});
   }
+  // The keys with modifiers that have codes of their own, from the table the
+  // window's and the page's tests share.
+  std::ifstream table(std::string(GERIPPEL_SOURCE_DIR) + "/tests/data/modifier_keys.tsv");
+  std::string name;
+  int ascii = 0, scan = 0;
+  while (table >> name >> ascii >> scan) {
+    cases.push_back({name, {static_cast<uint8_t>(ascii), static_cast<uint8_t>(scan)}});
+  }
+  cases.push_back({"CTRL-Left", {0, 115}});
   return cases;
+}
+
+TEST(KeyScript, CombinationsWithoutACodeOfTheirOwnAreNoNames) {
+  for (const char* token : {"alt-1", "shift-a", "ctrl-1", "alt-enter", "alt-", "meta-left"}) {
+    EXPECT_TRUE(ParseKeyScript(token).error) << token;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ScriptKey, ::testing::ValuesIn(NamedKeyCases()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -104,10 +105,29 @@ struct Wav {
   }
 };
 
+// The tones as the program would have switched the speaker.
+pc::SpeakerTimeline Timeline(const std::vector<ToneRecord>& tones) {
+  pc::SpeakerTimeline timeline;
+  for (const ToneRecord& tone : tones) {
+    timeline.Set(tone.start, tone.hz);
+    timeline.Set(tone.start + tone.duration, 0);
+  }
+  return timeline;
+}
+
+// The whole timeline rendered at once, as the window's stream would play it from time 0.
+std::vector<int16_t> RenderedAtOnce(const pc::SpeakerTimeline& timeline, pc::Micros end) {
+  pc::SpeakerSamples samples;
+  for (const pc::SpeakerChange& change : timeline.Changes()) samples.Post(change);
+  std::vector<int16_t> out(static_cast<size_t>(WavSampleCount(timeline, end)));
+  samples.Render(out.data(), static_cast<int64_t>(out.size()));
+  return out;
+}
+
 Wav WrittenWav(const clitest::ScratchDir& dir, const std::vector<ToneRecord>& tones, pc::Micros end) {
   OutputFile file;
   EXPECT_TRUE(file.Open(dir / "sound.wav"));
-  EXPECT_EQ(WriteWav(file, tones, end), "");
+  EXPECT_EQ(WriteWav(file, Timeline(tones), end), "");
   EXPECT_TRUE(file.PutInPlace());
   return Wav{clitest::ReadFile(dir / "sound.wav")};
 }
@@ -139,13 +159,14 @@ TEST(WavWriter, SamplesAreTheRealHostsSquareWave) {
   clitest::ScratchDir dir;
   for (pc::Micros end : {pc::Micros{5'000'000}, pc::Micros{100'000}}) {
     Wav wav = WrittenWav(dir, tones, end);
-    std::vector<int16_t> expected = pc::RenderTones(tones, end);
-    EXPECT_EQ(static_cast<int64_t>(expected.size()), WavSampleCount(tones, end));
+    std::vector<int16_t> expected = RenderedAtOnce(Timeline(tones), end);
+    EXPECT_EQ(static_cast<int64_t>(expected.size()), pc::SampleIndexAt(std::max(end, pc::Micros{2'091'000})));
     EXPECT_EQ(wav.U32(40), expected.size() * 2);
     EXPECT_TRUE(wav.Samples() == expected) << "end " << end;
   }
   // Longer than the generator writes at once, to cross its pieces.
-  EXPECT_TRUE(WrittenWav(dir, {{0, 440, 10'000'000}}, 0).Samples() == pc::RenderTones({{0, 440, 10'000'000}}));
+  EXPECT_TRUE(WrittenWav(dir, {{0, 440, 10'000'000}}, 0).Samples() ==
+              RenderedAtOnce(Timeline({{0, 440, 10'000'000}}), 0));
 }
 
 TEST(WavWriter, SilentRunIsSilence) {
@@ -160,7 +181,7 @@ TEST(WavWriter, RefusesSoundLongerThanTheFormatHolds) {
   OutputFile file;
   ASSERT_TRUE(file.Open(dir / "long.wav"));
   constexpr pc::Micros kHour = 3'600'000'000;
-  std::string error = WriteWav(file, {{0, 220, 1000}}, 13 * kHour);
+  std::string error = WriteWav(file, Timeline({{0, 220, 1000}}), 13 * kHour);
   EXPECT_NE(error.find("more than a WAV file holds"), std::string::npos) << error;
   EXPECT_EQ(clitest::ReadFile(dir / "long.wav"), "");
 }

@@ -2,8 +2,11 @@
 // over (event.key, event.code, Ctrl, Alt) in, the PC's character and scan code out.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <string>
 
+#include "platform/pc_keys.h"
 #include "platform/web/browser_key.h"
 
 namespace pc {
@@ -37,7 +40,8 @@ TEST(BrowserKey, EachPressBecomesThePcKeyOfTheSamePlace) {
       {{"\xC3\xBC", "BracketLeft"}, KeyEvent{0x81, 26}},  // ü on a German keyboard
       {{"\xC3\x9F", "Minus"}, KeyEvent{0xE1, 12}},        // ß
       {{"\xE2\x82\xAC", "KeyE"}, std::nullopt},           // € is not in code page 437
-      {{"x", "KeyX", false, true}, std::nullopt},         // Alt+x
+      {{"x", "KeyX", false, true}, KeyEvent{0, 45}},      // Alt+x: no character
+      {{"1", "Digit1", false, true}, std::nullopt},       // Alt+1: none on the PC
       {{"a", "KeyA", true}, KeyEvent{1, 30}},
       {{"z", "KeyZ", true}, KeyEvent{26, 44}},
       {{"Tab", "Tab"}, KeyEvent{9, 15}},
@@ -56,6 +60,28 @@ TEST(BrowserKey, EachPressBecomesThePcKeyOfTheSamePlace) {
       EXPECT_EQ(pc->scan, c.pc->scan);
     }
   }
+}
+
+// The keys with modifiers that every host gives the same codes for: a row
+// "ctrl-left 0 115" is Ctrl with the key named "left".
+TEST(BrowserKey, ModifiedKeysGiveTheEnhancedKeyboardsCodes) {
+  std::ifstream table(std::string(GERIPPEL_SOURCE_DIR) + "/tests/data/modifier_keys.tsv");
+  std::string name;
+  int ascii = 0, scan = 0;
+  int rows = 0;
+  while (table >> name >> ascii >> scan) {
+    ++rows;
+    SCOPED_TRACE(name);
+    std::string modifier = name.substr(0, name.find('-'));
+    const keys::PcKey* base = keys::ByName(name.substr(name.find('-') + 1));
+    ASSERT_NE(base, nullptr);
+    BrowserKey press{base->domKey.empty() ? base->name : base->domKey, base->domCode,
+                     modifier == "ctrl", modifier == "alt"};
+    std::optional<KeyEvent> pc = BrowserKeyToPc(press);
+    ASSERT_TRUE(pc.has_value());
+    EXPECT_EQ(*pc, (KeyEvent{static_cast<uint8_t>(ascii), static_cast<uint8_t>(scan)}));
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace

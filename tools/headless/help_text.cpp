@@ -53,8 +53,12 @@ The key script is a list of tokens separated by white space:
   x                     a single character types that key (UTF-8; it must be
                         in code page 437, like a, Z, 7, ?, ü or ß)
   up down left right enter esc space backspace tab home end pgup pgdn ins del
-  f1 ... f12  ctrl-a ... ctrl-z
+  f1 ... f12  ctrl-a ... ctrl-z  alt-a ... alt-z
                         the keys of those names (any letter case)
+  shift-up ctrl-left alt-down ...  ctrl-enter  ctrl-home ctrl-end ctrl-pgup
+  ctrl-pgdn
+                        the arrows with shift-, ctrl- or alt-, and enter, home,
+                        end, pgup and pgdn with ctrl-: a PC keyboard's codes
   ctrl-break            a break instead of a key: the program ends with 255
   +N                    N milliseconds pass before the next key arrives; at
                         most 86400000 (a day)

@@ -1,4 +1,5 @@
-// The keys a key script names: names such as "enter" or "ctrl-a", and single
+// The keys a key script names: names such as "enter", "ctrl-a" or
+// "ctrl-left" (the PC key table's names, platform/pc_keys.h), and single
 // characters.
 #pragma once
 
@@ -6,12 +7,13 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 
 namespace cli {
 
-// The key for a name (up, enter, f5, ctrl-x ...), in any letter case; none for
-// an unknown name. Ctrl-Break is no key and has no entry here.
+// The key for a name (up, enter, f5, ctrl-x, shift-left, alt-x ...), in any
+// letter case; none for an unknown name. Ctrl-Break is no key and has no
+// entry here.
 std::optional<pc::KeyEvent> KeyNamed(std::string_view name);
 
 // The key that types a code page 437 character: the character with the scan

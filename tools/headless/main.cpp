@@ -8,6 +8,7 @@
 #include "game/main_program.h"
 #include "platform/console.h"
 #include "platform/headless/headless_host.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/distinct_files.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
   }
   pc::HeadlessHost host(std::move(options));
   int exitCode = pc::RunProgram(host, MainProgram);
-  pc::Micros end = std::max(host.Now(), pc::TheMachine().programTime);
+  const pc::Pc& pc = pc::ThePc();
 
   // A run that stopped on an error leaves its sound files as they were; the
   // pictures taken before the error stay.
@@ -106,12 +107,12 @@ int main(int argc, char** argv) {
     if (!shots.Error().empty()) return Refuse(shots.Error());
   }
   if (arguments.soundLog) {
-    if (std::string error = cli::WriteSoundLog(soundLog, host.Tones()); !error.empty()) {
+    if (std::string error = cli::WriteSoundLog(soundLog, pc.speaker.Tones()); !error.empty()) {
       return Refuse(error);
     }
   }
   if (arguments.wav) {
-    if (std::string error = cli::WriteWav(wav, host.Tones(), end); !error.empty()) {
+    if (std::string error = cli::WriteWav(wav, pc.speaker, pc.clock.Now()); !error.empty()) {
       return Refuse(error);
     }
   }
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     Complain("the key script ran out at " + cli::FormatMs(host.Now()) +
              " ms: the game waits for a key");
   }
+  pc::Micros end = std::max(host.Now(), pc.clock.Now());
   std::string unreached = UnreachedShotTimes(arguments.shotAtMs, shots.AtCount(), end);
   if (!unreached.empty()) Complain(unreached);
   return exitCode;

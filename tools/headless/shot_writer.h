@@ -14,7 +14,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/clock.h"
+#include "platform/raster/screen.h"
 
 namespace cli {
 

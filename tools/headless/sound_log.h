@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/square_wave.h"
+#include "platform/speaker_timeline.h"
 #include "tools/headless/output_file.h"
 
 namespace cli {

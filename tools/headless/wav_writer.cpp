@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -38,41 +39,15 @@ std::vector<uint8_t> Header(uint32_t dataBytes) {
   return header;
 }
 
-// Renders the wave piece by piece into the file.
-class SampleStream {
- public:
-  explicit SampleStream(OutputFile& file) : file_(file) {}
-
-  void Play(pc::SquareWave& wave, int64_t count) {
-    while (count > 0) {
-      size_t n = static_cast<size_t>(std::min<int64_t>(count, kPiece));
-      wave.Render(samples_.data(), n);
-      for (size_t i = 0; i < n; ++i) {
-        auto sample = static_cast<uint16_t>(samples_[i]);
-        bytes_[2 * i] = static_cast<uint8_t>(sample);
-        bytes_[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
-      }
-      file_.Write(bytes_.data(), 2 * n);
-      count -= static_cast<int64_t>(n);
-    }
-  }
-
- private:
-  static constexpr size_t kPiece = 4096;
-  OutputFile& file_;
-  std::array<int16_t, kPiece> samples_{};
-  std::array<uint8_t, 2 * kPiece> bytes_{};
-};
-
 }  // namespace
 
-int64_t WavSampleCount(const std::vector<pc::ToneRecord>& tones, pc::Micros end) {
-  for (const pc::ToneRecord& tone : tones) end = std::max(end, tone.start + tone.duration);
+int64_t WavSampleCount(const pc::SpeakerTimeline& speaker, pc::Micros end) {
+  if (!speaker.Changes().empty()) end = std::max(end, speaker.Changes().back().at);
   return pc::SampleIndexAt(end);
 }
 
-std::string WriteWav(OutputFile& file, const std::vector<pc::ToneRecord>& tones, pc::Micros end) {
-  int64_t total = WavSampleCount(tones, end);
+std::string WriteWav(OutputFile& file, const pc::SpeakerTimeline& speaker, pc::Micros end) {
+  int64_t total = WavSampleCount(speaker, end);
   if (total * kBytesPerSample > kMaxDataBytes) {
     return "cannot write " + file.Path() + ": " + std::to_string(total / pc::kSampleRate) +
            " s of sound is more than a WAV file holds";
@@ -80,24 +55,21 @@ std::string WriteWav(OutputFile& file, const std::vector<pc::ToneRecord>& tones,
   std::vector<uint8_t> header = Header(static_cast<uint32_t>(total * kBytesPerSample));
   file.Write(header.data(), header.size());
 
-  // Tone by tone as RenderTones lays them out: silence in the gaps, and
-  // back-to-back tones go on from one phase.
-  pc::SquareWave wave;
-  SampleStream stream(file);
-  int64_t at = 0;
-  for (const pc::ToneRecord& tone : tones) {
-    int64_t first = std::max(at, pc::SampleIndexAt(tone.start));
-    int64_t last = std::max(first, pc::SampleIndexAt(tone.start + tone.duration));
-    if (first > at) {
-      wave.SetFrequency(0);
-      stream.Play(wave, first - at);
+  pc::SpeakerSamples samples;
+  for (const pc::SpeakerChange& change : speaker.Changes()) samples.Post(change);
+  constexpr int64_t kPiece = 4096;
+  std::array<int16_t, kPiece> piece{};
+  std::array<uint8_t, 2 * kPiece> bytes{};
+  for (int64_t at = 0; at < total; at += kPiece) {
+    const int64_t n = std::min(kPiece, total - at);
+    samples.Render(piece.data(), n);
+    for (int64_t i = 0; i < n; ++i) {
+      auto sample = static_cast<uint16_t>(piece[i]);
+      bytes[2 * i] = static_cast<uint8_t>(sample);
+      bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
     }
-    wave.SetFrequency(tone.hz);
-    stream.Play(wave, last - first);
-    at = last;
+    file.Write(bytes.data(), static_cast<size_t>(2 * n));
   }
-  wave.SetFrequency(0);
-  stream.Play(wave, total - at);
   file.Close();
   return file.Error();
 }

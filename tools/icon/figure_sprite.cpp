@@ -16,8 +16,6 @@ constexpr uint8_t kBackdrop = 3;
 constexpr int16_t kAnchorX = 320;
 constexpr int16_t kAnchorY = 240;
 
-pc::Screen drawn;
-
 void DrawOnBackdrop() {
   int16_t driver = Detect;
   int16_t mode = 0;
@@ -29,8 +27,7 @@ void DrawOnBackdrop() {
   // The figure relies on the solid white fill that each game frame sets.
   SetFillPattern(pattern, 15);
   DrawSkeleton(kAnchorX, kAnchorY);
-  drawn = pc::TheMachine().screen;
-  CloseGraph();
+  CloseGraph();  // the headless host keeps the last picture shown
 }
 
 bool IsFigure(const pc::Screen& screen, int x, int y) {
@@ -42,6 +39,7 @@ bool IsFigure(const pc::Screen& screen, int x, int y) {
 RgbaImage DrawFigureSprite() {
   pc::HeadlessHost host({});
   if (pc::RunProgram(host, DrawOnBackdrop) != 0) return {};
+  const pc::Screen& drawn = host.LastShown();
 
   int left = pc::kScreenWidth, right = -1, top = pc::kScreenHeight, bottom = -1;
   for (int y = 0; y < pc::kScreenHeight; ++y) {

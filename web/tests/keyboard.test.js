@@ -7,12 +7,21 @@ const assert = require('node:assert/strict');
 const {test} = require('node:test');
 
 const {GamePage} = require('./support/game_page.js');
+const {pageKey, readModifierKeys} = require('./support/routes.js');
 const {usePageAndBrowser} = require('./support/fixture.js');
 
 const env = usePageAndBrowser();
 
 function press(key, code, {ctrl = false, alt = false} = {}) {
   return {key, code, ctrl, alt};
+}
+
+// A table name (ctrl-left, alt-x) as the page hands the press over.
+function modifiedPress(name) {
+  const [modifier, base] = name.split('-');
+  const key = pageKey(base);
+  const code = key.length === 1 ? `Key${key.toUpperCase()}` : key;
+  return press(key, code, {ctrl: modifier === 'ctrl', alt: modifier === 'alt'});
 }
 
 // Pressed in this order: the first key ends the intro, the title screen's
@@ -28,11 +37,13 @@ const kKeys = [
   [' ', press(' ', 'Space')],
   ['ü', press('ü', 'BracketLeft')],
   ['€', press('€', 'KeyE')],  // the PC has no code for it; browser_key drops it
-  ['Alt+x', null],
   ['Alt+Enter', null],        // full screen
   ['Control+a', press('a', 'KeyA', {ctrl: true})],
   ['Tab', press('Tab', 'Tab')],
   ['Escape', press('Escape', 'Escape')],
+  // The keys with modifiers of tests/data/modifier_keys.tsv: the page hands
+  // them over with their modifiers (their PC codes: tests/web).
+  ...readModifierKeys().map(({name}) => [pageKey(name), modifiedPress(name)]),
   ['Enter', press('Enter', 'Enter')],
 ];
 

@@ -17,6 +17,7 @@
 
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_host.h"
 #include "probe_close.h"
@@ -29,8 +30,7 @@ void OpenGraphics() {
   int16_t mode = 0;
   InitGraph(driver, mode, "");
   if (GraphResult() != grOk) ExitProgram(1);
-  probe::DrawPattern(pc::TheMachine().screen);
-  pc::TheMachine().screenChanged = true;
+  probe::DrawPattern(pc::ThePc().screen);
 }
 
 void Tone(uint16_t hz, uint16_t ms) {

@@ -1,14 +1,14 @@
-// The host's clock: microseconds of the steady clock since the program
-// started. Read from the program and from the audio thread.
+// The window host's clock: microseconds of the steady clock since the
+// program started. Read from the program and from the audio thread.
 #pragma once
 
 #include <chrono>
 
-#include "platform/machine.h"
+#include "platform/clock.h"
 
 namespace pc {
 
-class ProgramClock {
+class WallClock {
  public:
   void Start() { start_ = std::chrono::steady_clock::now(); }
   Micros Now() const {

@@ -1,4 +1,4 @@
-#include "platform/sdl/speaker_stream.h"
+#include "platform/speaker_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,19 @@ constexpr int kBuffer = 512;
 constexpr int kMargin = 2 * kBuffer;
 constexpr int64_t kMs = 48;  // samples per millisecond
 
+// The tones rendered offline, from program time 0 on.
+std::vector<int16_t> RenderTones(const std::vector<ToneRecord>& tones) {
+  SpeakerSamples samples;
+  for (const ToneRecord& tone : tones) {
+    samples.Post({tone.start, tone.hz});
+    samples.Post({tone.start + tone.duration, 0});
+  }
+  int64_t count = SampleIndexAt(tones.back().start + tones.back().duration);
+  std::vector<int16_t> out(static_cast<size_t>(count));
+  samples.Render(out.data(), count);
+  return out;
+}
+
 // The audio thread's callbacks, one buffer every 512 samples of wall time,
 // with the program's posts in between at the wall times they happen.
 class StreamRun {
@@ -18,7 +31,7 @@ class StreamRun {
   // The program posts (at, hz) when the wall clock reads `postedAt`.
   void Post(Micros at, uint16_t hz, Micros postedAt) {
     RunUntil(postedAt);
-    stream_.Post(at, hz);
+    if (timeline_.Set(at, hz)) stream_.Post(timeline_.Changes().back());
   }
   void Post(Micros at, uint16_t hz) { Post(at, hz, at); }
   // Callbacks due up to wall time `until`.
@@ -30,7 +43,7 @@ class StreamRun {
       ++callbacks_;
     }
   }
-  SpeakerStream& Stream() { return stream_; }
+  SpeakerSamples& Stream() { return stream_; }
   const std::vector<int16_t>& Samples() const { return samples_; }
   // The stream sample that the callback running at wall time `t` starts with.
   static int64_t FirstSampleRenderedAt(Micros t) {
@@ -42,7 +55,8 @@ class StreamRun {
  private:
   static Micros CallbackTime(int64_t k) { return k * kBuffer * 1'000'000 / kSampleRate; }
 
-  SpeakerStream stream_{kMargin};
+  SpeakerTimeline timeline_;
+  SpeakerSamples stream_{kMargin};
   std::vector<int16_t> samples_;
   int64_t callbacks_ = 0;
 };
@@ -63,7 +77,7 @@ std::vector<Stretch> Stretches(const std::vector<int16_t>& samples) {
   return runs;
 }
 
-TEST(SpeakerStreamTest, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
+TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   StreamRun run;
   run.Post(1'000'000, 330);
   run.Post(1'400'000, 0);
@@ -88,7 +102,7 @@ TEST(SpeakerStreamTest, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   }
 }
 
-TEST(SpeakerStreamTest, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
+TEST(LiveSpeakerSamples, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
   const Micros starts[] = {1'000'000, 3'000'000, 5'432'100};
   StreamRun run;
   for (Micros at : starts) {
@@ -106,7 +120,7 @@ TEST(SpeakerStreamTest, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
   }
 }
 
-TEST(SpeakerStreamTest, AProgramLessThanTheMarginLateKeepsEveryLength) {
+TEST(LiveSpeakerSamples, AProgramLessThanTheMarginLateKeepsEveryLength) {
   StreamRun run;
   constexpr Micros kLate = 15'000;  // delays that woke up late on a busy machine
   run.Post(1'000'000, 495);
@@ -127,7 +141,7 @@ TEST(SpeakerStreamTest, AProgramLessThanTheMarginLateKeepsEveryLength) {
   }
 }
 
-TEST(SpeakerStreamTest, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) {
+TEST(LiveSpeakerSamples, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) {
   StreamRun run;
   // The program's clock is 200 ms behind: the beep's place is long rendered.
   run.Post(1'000'000, 220, 1'200'000);
@@ -139,7 +153,7 @@ TEST(SpeakerStreamTest, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) {
   EXPECT_EQ(runs[0].length, 90 * kMs);
 }
 
-TEST(SpeakerStreamTest, ALateChangeLengthensTheToneBeforeItAndShortensNoneAfter) {
+TEST(LiveSpeakerSamples, ALateChangeLengthensTheToneBeforeItAndShortensNoneAfter) {
   StreamRun run;
   run.Post(1'000'000, 330);
   // The switch to the next note comes 50 ms late, the end of it on time.
@@ -155,7 +169,7 @@ TEST(SpeakerStreamTest, ALateChangeLengthensTheToneBeforeItAndShortensNoneAfter)
   EXPECT_EQ(runs[0].start + runs[0].length - switched, 400 * kMs);
 }
 
-TEST(SpeakerStreamTest, ALongSilenceWinsBackTheLatencyALateProgramCost) {
+TEST(LiveSpeakerSamples, ALongSilenceWinsBackTheLatencyALateProgramCost) {
   StreamRun run;
   run.Post(1'000'000, 220, 1'300'000);  // 300 ms late
   run.Post(1'090'000, 0, 1'300'000);
@@ -174,7 +188,7 @@ TEST(SpeakerStreamTest, ALongSilenceWinsBackTheLatencyALateProgramCost) {
   EXPECT_EQ(runs[2].length, 90 * kMs);
 }
 
-TEST(SpeakerStreamTest, ARepeatedFrequencyIsTheSameToneGoingOn) {
+TEST(LiveSpeakerSamples, ARepeatedFrequencyIsTheSameToneGoingOn) {
   StreamRun run;
   run.Post(1'000'000, 440);
   run.Post(1'100'000, 440);
@@ -186,7 +200,7 @@ TEST(SpeakerStreamTest, ARepeatedFrequencyIsTheSameToneGoingOn) {
   EXPECT_EQ(runs[0].length, 200 * kMs);
 }
 
-TEST(SpeakerStreamTest, SilenceEndsTheSoundAtOnceAndForGood) {
+TEST(LiveSpeakerSamples, SilenceEndsTheSoundAtOnceAndForGood) {
   StreamRun run;
   run.Post(1'000'000, 440);
   run.RunUntil(1'100'000);

@@ -1,12 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/square_wave.h"
+#include "platform/speaker_samples.h"
 
 namespace pc {
 namespace {
+
+// The changes rendered offline into `count` samples.
+std::vector<int16_t> Render(const std::vector<SpeakerChange>& changes, int64_t count) {
+  SpeakerSamples samples;
+  for (const SpeakerChange& change : changes) samples.Post(change);
+  std::vector<int16_t> out(static_cast<size_t>(count));
+  samples.Render(out.data(), count);
+  return out;
+}
+
+// Tones laid on a timeline, rendered from 0 to `end` (or the last tone's end).
+std::vector<int16_t> RenderTones(const std::vector<ToneRecord>& tones, Micros end = 0) {
+  SpeakerTimeline timeline;
+  for (const ToneRecord& tone : tones) {
+    timeline.Set(tone.start, tone.hz);
+    timeline.Set(tone.start + tone.duration, 0);
+    end = std::max(end, tone.start + tone.duration);
+  }
+  return Render(timeline.Changes(), SampleIndexAt(end));
+}
 
 // Rising edges: samples going from not high to high, silence before the start.
 int RisingEdges(const std::vector<int16_t>& samples, size_t from = 0, size_t to = SIZE_MAX) {
@@ -57,12 +78,8 @@ TEST(SquareWave, ChangeOfPitchKeepsThePhase) {
   // 400 Hz is 120 samples a period, 800 Hz 60. Switching after 90 samples
   // (three quarters of a 400 Hz period, in its low half) goes on from there:
   // phase 3/4 of a period at 800 Hz is still low, for 15 more samples.
-  SquareWave wave;
-  std::vector<int16_t> samples(200);
-  wave.SetFrequency(400);
-  wave.Render(samples.data(), 90);
-  wave.SetFrequency(800);
-  wave.Render(samples.data() + 90, 110);
+  // 90 samples are 1875 us.
+  std::vector<int16_t> samples = Render({{0, 400}, {1875, 800}}, 200);
   EXPECT_EQ(samples[59], 8192);
   EXPECT_EQ(samples[60], -8192);
   EXPECT_EQ(samples[104], -8192);
@@ -72,6 +89,7 @@ TEST(SquareWave, ChangeOfPitchKeepsThePhase) {
 }
 
 TEST(SquareWave, BackToBackTonesHaveNoGap) {
+  // Each note is switched off and the next on at the same moment, as a tune does.
   std::vector<int16_t> samples =
       RenderTones({{0, 330, 400'000}, {400'000, 440, 400'000}, {800'000, 495, 400'000}});
   ASSERT_EQ(samples.size(), 57600u);
@@ -80,25 +98,51 @@ TEST(SquareWave, BackToBackTonesHaveNoGap) {
   EXPECT_EQ(RisingEdges(samples, 38400, 57600), 198);
 }
 
+TEST(SquareWave, OffAndOnAtOneSampleGoesOnButHeardSilenceStartsAfresh) {
+  // 400 Hz: 60 samples high, 60 low. Off and on again within the same sample
+  // (at 90 samples, in the low half) keeps the phase; after one sample of
+  // silence the tone starts over on its high half.
+  std::vector<int16_t> same = Render({{0, 400}, {1875, 0}, {1880, 400}}, 100);
+  EXPECT_EQ(same[90], -8192);
+  std::vector<int16_t> gap = Render({{0, 400}, {1875, 0}, {1900, 400}}, 100);
+  EXPECT_EQ(gap[90], 0);
+  EXPECT_EQ(gap[91], 8192);
+}
+
+TEST(SpeakerTimeline, RecordsOnlyRealChangesAndTheTonesThatSounded) {
+  SpeakerTimeline timeline;
+  EXPECT_FALSE(timeline.Set(0, 0));  // silence already
+  EXPECT_TRUE(timeline.Set(10, 440));
+  EXPECT_FALSE(timeline.Set(20, 440));  // the same tone goes on
+  EXPECT_TRUE(timeline.Set(30, 0));
+  EXPECT_TRUE(timeline.Set(30, 500));  // switched off and on: a tone of no length
+  EXPECT_TRUE(timeline.Set(30, 0));
+  EXPECT_TRUE(timeline.Set(40, 330));
+  std::vector<ToneRecord> tones = timeline.Tones();
+  ASSERT_EQ(tones.size(), 1u);  // the one still sounding is not over yet
+  EXPECT_EQ(tones[0].start, 10);
+  EXPECT_EQ(tones[0].hz, 440);
+  EXPECT_EQ(tones[0].duration, 20);
+}
+
 struct IndexCase {
   Micros at;
-  int rate;
   int64_t sample;
 };
 
 class SampleIndex : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(SampleIndex, RoundsDown) {
-  EXPECT_EQ(SampleIndexAt(GetParam().at, GetParam().rate), GetParam().sample);
+  EXPECT_EQ(SampleIndexAt(GetParam().at), GetParam().sample);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Times, SampleIndex,
-    ::testing::Values(IndexCase{0, 48000, 0}, IndexCase{20, 48000, 0}, IndexCase{21, 48000, 1},
-                      IndexCase{400'000, 48000, 19200}, IndexCase{2'850'000, 48000, 136800},
-                      IndexCase{1'000'001, 44100, 44100}, IndexCase{999'999, 44100, 44099},
+    ::testing::Values(IndexCase{0, 0}, IndexCase{20, 0}, IndexCase{21, 1}, IndexCase{400'000, 19200},
+                      IndexCase{2'850'000, 136800}, IndexCase{1'000'001, 48000},
+                      IndexCase{999'999, 47999},
                       // a week of program time: no overflow
-                      IndexCase{604'800'000'000, 48000, 29'030'400'000}));
+                      IndexCase{604'800'000'000, 29'030'400'000}));
 
 }  // namespace
 }  // namespace pc

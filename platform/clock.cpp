@@ -1,0 +1,18 @@
+#include "platform/clock.h"
+
+namespace pc {
+
+TimeOfDay TimeOfDayAfter(const TimeOfDay& start, Micros elapsed) {
+  constexpr int64_t kHundredthsPerDay = 24 * 60 * 60 * 100;
+  int64_t hundredths =
+      ((int64_t{start.hour} * 60 + start.minute) * 60 + start.second) * 100 + start.hundredths;
+  hundredths = (hundredths + elapsed / 10'000) % kHundredthsPerDay;
+  TimeOfDay time;
+  time.hundredths = static_cast<int>(hundredths % 100);
+  time.second = static_cast<int>(hundredths / 100 % 60);
+  time.minute = static_cast<int>(hundredths / 6000 % 60);
+  time.hour = static_cast<int>(hundredths / 360000);
+  return time;
+}
+
+}  // namespace pc
