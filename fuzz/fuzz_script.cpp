@@ -92,7 +92,7 @@ void CheckKeyScript(std::string_view text, uint32_t cutSeed) {
     Require(event.at < cli::kMaxScriptMs * 1000, "the script's clock stays below its limit");
     keysAtOnce = event.at == last ? keysAtOnce : 0;
     keysAtOnce += event.isBreak ? 0 : 1;
-    Require(keysAtOnce <= pc::KeyQueue::kCapacity, "no more keys at once than the queue holds");
+    Require(keysAtOnce <= pc::Keyboard::kCapacity, "no more keys at once than the queue holds");
     last = event.at;
   }
   if (!whole.error) {

@@ -19,9 +19,11 @@ namespace pc {
 
 class GamepadInput {
  public:
-  // A held control repeats after this, and then every kRepeatInterval.
+  // A held control repeats after this, and then every kRepeatInterval: the
+  // PC keyboard's own typematic default (half a second, 10.9 a second), as
+  // the page's touch keys and pads repeat too.
   static constexpr Micros kRepeatDelay = 500'000;
-  static constexpr Micros kRepeatInterval = 33'333;
+  static constexpr Micros kRepeatInterval = 91'743;
 
   GamepadInput() = default;
   GamepadInput(const GamepadInput&) = delete;

@@ -182,7 +182,7 @@ TEST(KeyScript, KeysAtOneMomentFitTheKeyboardQueue) {
   // The queue holds 4096 keys; a 4097th at the same moment could never
   // arrive. +0 lets no time pass, +1 does.
   std::string full;
-  for (size_t i = 0; i < pc::KeyQueue::kCapacity; ++i) full += i == 100 ? "+0 x " : "x ";
+  for (size_t i = 0; i < pc::Keyboard::kCapacity; ++i) full += i == 100 ? "+0 x " : "x ";
   EXPECT_FALSE(ParseKeyScript(full + "+1 " + full).error);
   ParsedScript parsed = ParseKeyScript("+5 " + full + "y");
   ASSERT_TRUE(parsed.error);

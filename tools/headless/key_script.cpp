@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 #include "tools/headless/key_names.h"
 #include "tools/headless/quoted.h"
 #include "tools/headless/utf8.h"
@@ -127,8 +127,8 @@ void KeyScriptParser::EndToken() {
   } else {
     return Fail("unknown key name " + Quoted(token));
   }
-  if (!event.isBreak && ++keysAtClock_ > pc::KeyQueue::kCapacity) {
-    return Fail("more than " + std::to_string(pc::KeyQueue::kCapacity) + " keys at " +
+  if (!event.isBreak && ++keysAtClock_ > pc::Keyboard::kCapacity) {
+    return Fail("more than " + std::to_string(pc::Keyboard::kCapacity) + " keys at " +
                 std::to_string(clock_ / 1000) + " ms, more than the keyboard queue holds; " +
                 "let time pass between them with +N");
   }
