@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,12 @@ std::vector<int16_t> RenderTones(const std::vector<ToneRecord>& tones, Micros en
 
 // Rising edges: samples going from not high to high, silence before the start.
 int RisingEdges(const std::vector<int16_t>& samples, size_t from = 0, size_t to = SIZE_MAX) {
+  to = std::min(to, samples.size());
   int edges = 0;
   int16_t last = 0;
-  for (size_t i = from; i < std::min(to, samples.size()); ++i) {
-    if (samples[i] > 0 && last <= 0) ++edges;
-    last = samples[i];
+  for (int16_t sample : std::span(samples).subspan(from, to - from)) {
+    if (sample > 0 && last <= 0) ++edges;
+    last = sample;
   }
   return edges;
 }
