@@ -37,13 +37,13 @@ const kKeys = [
   [' ', press(' ', 'Space')],
   ['ü', press('ü', 'BracketLeft')],
   ['€', press('€', 'KeyE')],  // the PC has no code for it; browser_key drops it
-  ['Alt+Enter', null],        // full screen
   ['Control+a', press('a', 'KeyA', {ctrl: true})],
   ['Tab', press('Tab', 'Tab')],
   ['Escape', press('Escape', 'Escape')],
   // The keys with modifiers of tests/data/modifier_keys.tsv: the page hands
   // them over with their modifiers (their PC codes: tests/web).
   ...readModifierKeys().map(({name}) => [pageKey(name), modifiedPress(name)]),
+  ['Alt+Enter', null],  // full screen
   ['Enter', press('Enter', 'Enter')],
 ];
 
@@ -54,9 +54,9 @@ test('keys reach the program in order, the page keeps still, Ctrl+Pause stops th
   // Shift, Ctrl and Alt go along on their own too; browser_key drops them.
   const presses = (await game.presses()).filter((p) => !['Shift', 'Control', 'Alt'].includes(p.key));
   // Alt+x reaches the program too (as Alt+x): only Alt+Enter stays the page's.
-  assert.deepEqual(presses.filter((p) => !p.alt),
-                   kKeys.map(([, taken]) => taken).filter(Boolean));
-  assert.deepEqual(presses.filter((p) => p.alt), [press('x', 'KeyX', {alt: true})]);
+  const taken = kKeys.map(([, press]) => press).filter(Boolean);
+  assert.deepEqual(presses.filter((p) => !p.alt), taken.filter((p) => !p.alt));
+  assert.deepEqual(presses.filter((p) => p.alt), taken.filter((p) => p.alt));
   assert.equal(await game.page.evaluate(() => window.scrollY), 0);
 
   // Waiting for a key sleeps: no timer, no animation frame until one comes.
