@@ -77,6 +77,16 @@ std::vector<Stretch> Stretches(const std::vector<int16_t>& samples) {
   return runs;
 }
 
+// From 1 s on, the live run's samples from `start` are those of `tones`
+// rendered offline: the tones (which begin at 1 s) are shifted, not changed.
+void ExpectOfflineSamples(const StreamRun& run, int64_t start, const std::vector<ToneRecord>& tones) {
+  std::vector<int16_t> expected = RenderTones(tones);
+  const int64_t shift = start - 1000 * kMs;
+  for (int64_t i = 1000 * kMs; i < static_cast<int64_t>(expected.size()); ++i) {
+    ASSERT_EQ(run.Samples()[i + shift], expected[i]) << "sample " << i;
+  }
+}
+
 TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   StreamRun run;
   run.Post(1'000'000, 330);
@@ -94,12 +104,8 @@ TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   EXPECT_EQ(runs[1].length, 90 * kMs);
 
   // Sample for sample the speaker's own recording of the same tones.
-  std::vector<int16_t> expected = RenderTones(
-      {{1'000'000, 330, 400'000}, {1'400'000, 440, 400'000}, {2'100'000, 220, 90'000}});
-  int64_t shift = runs[0].start - 1000 * kMs;
-  for (int64_t i = 1000 * kMs; i < static_cast<int64_t>(expected.size()); ++i) {
-    ASSERT_EQ(run.Samples()[i + shift], expected[i]) << "sample " << i;
-  }
+  ExpectOfflineSamples(run, runs[0].start,
+                       {{1'000'000, 330, 400'000}, {1'400'000, 440, 400'000}, {2'100'000, 220, 90'000}});
 }
 
 TEST(LiveSpeakerSamples, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
@@ -133,12 +139,8 @@ TEST(LiveSpeakerSamples, AProgramLessThanTheMarginLateKeepsEveryLength) {
   std::vector<Stretch> runs = Stretches(run.Samples());
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].length, 1700 * kMs);
-  std::vector<int16_t> expected = RenderTones(
-      {{1'000'000, 495, 400'000}, {1'400'000, 440, 650'000}, {2'050'000, 330, 650'000}});
-  int64_t shift = runs[0].start - 1000 * kMs;
-  for (int64_t i = 1000 * kMs; i < static_cast<int64_t>(expected.size()); ++i) {
-    ASSERT_EQ(run.Samples()[i + shift], expected[i]) << "sample " << i;
-  }
+  ExpectOfflineSamples(run, runs[0].start,
+                       {{1'000'000, 495, 400'000}, {1'400'000, 440, 650'000}, {2'050'000, 330, 650'000}});
 }
 
 TEST(LiveSpeakerSamples, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) {
