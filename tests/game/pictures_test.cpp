@@ -93,15 +93,16 @@ TEST(Scene, SkullOverALitTorchTurnsItsFlameWhite) {
   ExpectPixels(screen, 360, 100, kSkeletonPixels, "figure below the torch");
 }
 
-// The skeleton on a blank screen, with the white fill graphics start with.
-Screen Skeleton(int16_t x, int16_t y) {
-  return Picture([=] { DrawSkeleton(x, y); });
+// A figure drawn at (x, y) on a blank screen, with the white fill graphics
+// start with.
+Screen Figure(void (*draw)(int16_t, int16_t), int16_t x, int16_t y) {
+  return Picture([=] { draw(x, y); });
 }
 
 TEST(Skeleton, LinesSkullAndFace) {
   const int x = 320;
   const int y = 240;
-  Screen screen = Skeleton(x, y);
+  Screen screen = Figure(DrawSkeleton, x, y);
   ExpectPixels(screen, x, y, kSkeletonPixels, "figure");
   ExpectPixels(screen, x, y, kSkeletonSurroundings, "around the figure");
   // All of it within its 24 x 28 box; the table holds a pixel on each side of it.
@@ -120,33 +121,33 @@ TEST(Skeleton, LinesSkullAndFace) {
 }
 
 TEST(Skeleton, ClippedAtTheScreenEdges) {
-  const Screen whole = Skeleton(320, 240);
+  const Screen whole = Figure(DrawSkeleton, 320, 240);
   const int all = CountLit(whole);
 
   // x 0: the left hand's two leftmost columns are lost, and nothing wraps.
-  Screen left = Skeleton(0, 240);
+  Screen left = Figure(DrawSkeleton, 0, 240);
   EXPECT_EQ(CountLit(left), all - 2);
   EXPECT_EQ(CountLitIn(left, 0, 213, 21, 240), CountLit(left)) << "nothing wraps to the right edge";
   ExpectPixels(left, 0, 240, kSkeletonPixels, "x 0");
 
   // x 640: only the left arm's first two columns, 638 and 639.
-  Screen right = Skeleton(640, 240);
+  Screen right = Figure(DrawSkeleton, 640, 240);
   EXPECT_EQ(CountLit(right), 2);
   EXPECT_EQ(CountColor(right, 15, 638, 223, 639, 225), 2);
 
   // y 0: only the two feet on row 0.
-  Screen top = Skeleton(320, 0);
+  Screen top = Figure(DrawSkeleton, 320, 0);
   EXPECT_EQ(CountLit(top), 2);
   EXPECT_EQ(top.At(320, 0), 15);
   EXPECT_EQ(top.At(330, 0), 15);
 
   // y 480: only the feet's row is lost.
-  Screen bottom = Skeleton(320, 480);
+  Screen bottom = Figure(DrawSkeleton, 320, 480);
   EXPECT_EQ(CountLit(bottom), all - 2);
   ExpectPixels(bottom, 320, 480, kSkeletonPixels, "y 480");
 
   // y 500: only the skull, rows 473 to 479, exactly as drawn whole.
-  Screen below = Skeleton(320, 500);
+  Screen below = Figure(DrawSkeleton, 320, 500);
   int skull = 0;
   for (int dy = -27; dy <= -21; ++dy) {
     for (int px = 0; px < pc::kScreenWidth; ++px) {
@@ -157,14 +158,10 @@ TEST(Skeleton, ClippedAtTheScreenEdges) {
   EXPECT_EQ(CountLit(below), skull);
 }
 
-Screen Dog(int16_t x, int16_t y) {
-  return Picture([=] { DrawDog(x, y); });
-}
-
 TEST(Dog, HeadStripeEarsPawsEyesAndNose) {
   const int x = 320;
   const int y = 240;
-  Screen screen = Dog(x, y);
+  Screen screen = Figure(DrawDog, x, y);
   ExpectPixels(screen, x, y, kDogPixels, "dog");
   ExpectPixels(screen, x, y, kDogSurroundings, "around the dog");
   // All of it within its 33 x 32 box; the table holds a pixel on each side of it.
@@ -188,7 +185,7 @@ TEST(Dog, PawsStayUnfilledWhenTheirSeedIsOffTheScreen) {
   };
   for (Case c : {Case{464, 15}, Case{465, 0}}) {
     SCOPED_TRACE(c.y);
-    Screen screen = Dog(320, c.y);
+    Screen screen = Figure(DrawDog, 320, c.y);
     EXPECT_EQ(screen.At(330, 479), c.pawInside);
     EXPECT_EQ(screen.At(310, 479), c.pawInside);
     ExpectPixels(screen, 320, c.y, kDogPixels, "near the bottom");
@@ -197,10 +194,10 @@ TEST(Dog, PawsStayUnfilledWhenTheirSeedIsOffTheScreen) {
 
 TEST(Dog, ClippedWithoutWrapping) {
   // At the left edge and the bottom, nothing reaches the far side.
-  Screen left = Dog(5, 240);
+  Screen left = Figure(DrawDog, 5, 240);
   EXPECT_EQ(CountLitIn(left, 0, 228, 21, 259), CountLit(left));
   ExpectPixels(left, 5, 240, kDogPixels, "left edge");
-  Screen low = Dog(320, 475);
+  Screen low = Figure(DrawDog, 320, 475);
   EXPECT_EQ(CountLitIn(low, 304, 463, 336, 479), CountLit(low));
   ExpectPixels(low, 320, 475, kDogPixels, "bottom edge");
 }
@@ -266,7 +263,7 @@ TEST(Dog, FillsStayInsideTheirOutlinesAnywhereOnTheScreen) {
                                                   {0, 0},     {639, 479}, {16, 12}};
   for (const auto& [x, y] : kCentres) {
     SCOPED_TRACE(testing::Message() << "dog at (" << x << "," << y << ")");
-    const Screen screen = Dog(x, y);
+    const Screen screen = Figure(DrawDog, x, y);
     ExpectDog(screen, x, y);
   }
 }

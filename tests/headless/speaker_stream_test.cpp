@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace pc {
@@ -34,6 +35,10 @@ class StreamRun {
     if (timeline_.Set(at, hz)) stream_.Post(timeline_.Changes().back());
   }
   void Post(Micros at, uint16_t hz) { Post(at, hz, at); }
+  // Changes posted one after the other, each on time.
+  void Post(std::initializer_list<SpeakerChange> changes) {
+    for (const SpeakerChange& change : changes) Post(change.at, change.hz);
+  }
   // Callbacks due up to wall time `until`.
   void RunUntil(Micros until) {
     while (CallbackTime(callbacks_) <= until) {
@@ -89,12 +94,9 @@ void ExpectOfflineSamples(const StreamRun& run, int64_t start, const std::vector
 
 TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   StreamRun run;
-  run.Post(1'000'000, 330);
-  run.Post(1'400'000, 0);
-  run.Post(1'400'000, 440);
-  run.Post(1'800'000, 0);
-  run.Post(2'100'000, 220);  // after a rest of 300 ms
-  run.Post(2'190'000, 0);
+  // The last tone after a rest of 300 ms.
+  run.Post({{1'000'000, 330}, {1'400'000, 0}, {1'400'000, 440}, {1'800'000, 0}, {2'100'000, 220},
+            {2'190'000, 0}});
   run.RunUntil(2'500'000);
 
   std::vector<Stretch> runs = Stretches(run.Samples());
@@ -192,10 +194,7 @@ TEST(LiveSpeakerSamples, ALongSilenceWinsBackTheLatencyALateProgramCost) {
 
 TEST(LiveSpeakerSamples, ARepeatedFrequencyIsTheSameToneGoingOn) {
   StreamRun run;
-  run.Post(1'000'000, 440);
-  run.Post(1'100'000, 440);
-  run.Post(1'200'000, 0);
-  run.Post(1'300'000, 0);
+  run.Post({{1'000'000, 440}, {1'100'000, 440}, {1'200'000, 0}, {1'300'000, 0}});
   run.RunUntil(1'500'000);
   std::vector<Stretch> runs = Stretches(run.Samples());
   ASSERT_EQ(runs.size(), 1u);
