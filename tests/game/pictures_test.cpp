@@ -99,12 +99,25 @@ Screen Figure(void (*draw)(int16_t, int16_t), int16_t x, int16_t y) {
   return Picture([=] { draw(x, y); });
 }
 
+TEST(Figures, DrawTheirTablesPixelsAndNothingAroundThem) {
+  struct Case {
+    const char* name;
+    void (*draw)(int16_t, int16_t);
+    const std::vector<PixelCheck>& pixels;
+    const std::vector<PixelCheck>& surroundings;
+  };
+  for (const Case& c : {Case{"skeleton", DrawSkeleton, kSkeletonPixels, kSkeletonSurroundings},
+                        Case{"dog", DrawDog, kDogPixels, kDogSurroundings}}) {
+    const Screen screen = Figure(c.draw, 320, 240);
+    ExpectPixels(screen, 320, 240, c.pixels, c.name);
+    ExpectPixels(screen, 320, 240, c.surroundings, std::string("around the ") + c.name);
+  }
+}
+
 TEST(Skeleton, LinesSkullAndFace) {
   const int x = 320;
   const int y = 240;
   Screen screen = Figure(DrawSkeleton, x, y);
-  ExpectPixels(screen, x, y, kSkeletonPixels, "figure");
-  ExpectPixels(screen, x, y, kSkeletonSurroundings, "around the figure");
   // All of it within its 24 x 28 box; the table holds a pixel on each side of it.
   EXPECT_EQ(CountLitIn(screen, x - 2, y - 27, x + 21, y), CountLit(screen));
   // Below the hip only the two legs: one pixel each per row, left then right
@@ -162,8 +175,6 @@ TEST(Dog, HeadStripeEarsPawsEyesAndNose) {
   const int x = 320;
   const int y = 240;
   Screen screen = Figure(DrawDog, x, y);
-  ExpectPixels(screen, x, y, kDogPixels, "dog");
-  ExpectPixels(screen, x, y, kDogSurroundings, "around the dog");
   // All of it within its 33 x 32 box; the table holds a pixel on each side of it.
   EXPECT_EQ(CountLitIn(screen, x - 16, y - 12, x + 16, y + 19), CountLit(screen));
   EXPECT_EQ(screen.At(x, y - 12), 15) << "the head's top, under the stripe's outline";
