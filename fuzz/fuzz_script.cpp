@@ -10,7 +10,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/require.h"
-#include "platform/key_queue.h"
+#include "platform/keyboard.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/key_script.h"
 #include "tools/headless/quoted.h"
