@@ -8,7 +8,6 @@
 #include "bench/with_graphics.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "platform/pc.h"
 #include "screens/intro_logo.h"
 
 namespace {
@@ -37,8 +36,7 @@ void IntroLoop(benchmark::State& state) {
   Randomize();
   for (auto _ : state) {
     SparkleFrame();
-    benchmark::DoNotOptimize(pc::ThePc().screen.Data());
-    benchmark::ClobberMemory();
+    bench::KeepScreen();
   }
 }
 

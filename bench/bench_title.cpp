@@ -3,20 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/with_graphics.h"
-#include "platform/pc.h"
 #include "screens/title.h"
 
 namespace {
 
-void TitleLoop(benchmark::State& state) {
-  for (auto _ : state) {
-    DrawTitlePicture();
-    benchmark::DoNotOptimize(pc::ThePc().screen.Data());
-    benchmark::ClobberMemory();
-  }
-}
-
-void BM_TitleDrawing(benchmark::State& state) { bench::RunWithGraphics(state, TitleLoop); }
+void BM_TitleDrawing(benchmark::State& state) { bench::TimeDrawing(state, DrawTitlePicture); }
 BENCHMARK(BM_TitleDrawing);
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "game/game_state.h"
 #include "pictures/dog.h"
 #include "pictures/scene.h"
-#include "platform/pc.h"
 
 namespace {
 
@@ -26,17 +25,13 @@ GameState MidGame() {
   return state;
 }
 
-void TurnLoop(benchmark::State& state) {
+void BM_TurnDrawing(benchmark::State& state) {
   const GameState game = MidGame();
-  for (auto _ : state) {
+  bench::TimeDrawing(state, [&] {
     DrawScene(game);
     DrawDog(game.dogX, game.dogY);
-    benchmark::DoNotOptimize(pc::ThePc().screen.Data());
-    benchmark::ClobberMemory();
-  }
+  });
 }
-
-void BM_TurnDrawing(benchmark::State& state) { bench::RunWithGraphics(state, TurnLoop); }
 BENCHMARK(BM_TurnDrawing);
 
 }  // namespace

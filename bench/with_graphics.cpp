@@ -4,10 +4,12 @@
 
 #include "platform/graph.h"
 #include "platform/headless/headless_host.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 
 namespace bench {
-void RunWithGraphics(benchmark::State& state, void (*loop)(benchmark::State&)) {
+
+void RunWithGraphics(benchmark::State& state, const std::function<void(benchmark::State&)>& loop) {
   pc::HeadlessHost host({});
   int code = pc::RunProgram(host, [&] {
     int16_t driver = Detect;
@@ -21,6 +23,20 @@ void RunWithGraphics(benchmark::State& state, void (*loop)(benchmark::State&)) {
     CloseGraph();
   });
   if (code != 0) state.SkipWithError("the benchmark's program did not end normally");
+}
+
+void TimeDrawing(benchmark::State& state, const std::function<void()>& draw) {
+  RunWithGraphics(state, [&](benchmark::State& running) {
+    for (auto _ : running) {
+      draw();
+      KeepScreen();
+    }
+  });
+}
+
+void KeepScreen() {
+  benchmark::DoNotOptimize(pc::ThePc().screen.Data());
+  benchmark::ClobberMemory();
 }
 
 }  // namespace bench

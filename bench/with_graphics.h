@@ -4,8 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace bench {
 
-void RunWithGraphics(benchmark::State& state, void (*loop)(benchmark::State&));
+void RunWithGraphics(benchmark::State& state, const std::function<void(benchmark::State&)>& loop);
+// Times `draw`, once an iteration, with graphics open.
+void TimeDrawing(benchmark::State& state, const std::function<void()>& draw);
+// Keeps the optimiser from dropping what was drawn into the screen.
+void KeepScreen();
 
 }  // namespace bench

@@ -41,8 +41,8 @@ constexpr std::array<char16_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-}  // namespace
-
+// The code page 437 byte for a Unicode character, or -1 when it has none.
+// Control characters below 32 map to themselves.
 int UnicodeToCp437(char32_t ch) {
   if (ch < 0x80) return static_cast<int>(ch);
   for (int i = 0x80; i < 256; ++i) {
@@ -50,6 +50,8 @@ int UnicodeToCp437(char32_t ch) {
   }
   return -1;
 }
+
+}  // namespace
 
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;

@@ -7,7 +7,7 @@
 #include "platform/graph_state.h"
 #include "platform/line_input.h"
 #include "platform/pc.h"
-#include "platform/raster/bar.h"
+#include "platform/raster/fill_style.h"
 #include "platform/raster/ellipse.h"
 #include "platform/raster/flood_fill.h"
 #include "platform/raster/line.h"

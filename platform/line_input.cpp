@@ -5,6 +5,7 @@
 
 #include "platform/fonts/fonts.h"
 #include "platform/pc.h"
+#include "platform/pc_keys.h"
 
 namespace pc {
 namespace {
@@ -13,10 +14,7 @@ constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
 constexpr uint8_t kEchoColor = 15;
 
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-// The DOS line editor's control keys.
+// The DOS line editor's control keys, besides Enter, Backspace and Esc.
 constexpr uint8_t kCtrlA = 1;  // erase the line, as Esc
 constexpr uint8_t kCtrlD = 4;  // one more character of the previous line
 constexpr uint8_t kCtrlF = 6;  // the rest of the previous line
@@ -63,16 +61,16 @@ void EchoLineBreak() { NextRow(CursorOnScreen()); }
 
 bool LineInput::Take(KeyEvent key) {
   switch (key.ascii) {
-    case kEnter:
+    case keys::Enter.ascii:
       EchoLineBreak();
       std::memcpy(consoleText.previousLine, text_, static_cast<size_t>(length_));
       consoleText.previousLength = length_;
       return true;
-    case kBackspace:
+    case keys::Backspace.ascii:
     case kCtrlS:
       EraseLast();
       break;
-    case kEsc:
+    case keys::Esc.ascii:
     case kCtrlA:
       while (length_ > 0) EraseLast();
       break;

@@ -3,6 +3,8 @@
 // use them; RunProgram sets them up afresh for each program.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -16,6 +18,8 @@ struct Pc {
   Keyboard keyboard;
   SpeakerTimeline speaker;
   ProgramClock clock;
+  // The random generator's seed: 0 at program start, the time of day after Randomize.
+  uint32_t randomSeed = 0;
 };
 
 Pc& ThePc();

@@ -14,6 +14,17 @@ constexpr PcKey Same(std::string_view name, uint16_t usb, std::string_view domCo
   return {name, usb, domCode, domKey, xKey, {key, key, key, key}};
 }
 
+// F1 to F12: the same code with every modifier; the browser and X name
+// them alike. Their USB usages count from 58.
+constexpr std::string_view kFunctionNames[] = {"f1", "f2", "f3", "f4", "f5", "f6",
+                                               "f7", "f8", "f9", "f10", "f11", "f12"};
+constexpr std::string_view kFunctionLabels[] = {"F1", "F2", "F3", "F4", "F5", "F6",
+                                                "F7", "F8", "F9", "F10", "F11", "F12"};
+constexpr PcKey FunctionKey(int n) {
+  const std::string_view label = kFunctionLabels[n - 1];
+  return Same(kFunctionNames[n - 1], static_cast<uint16_t>(57 + n), label, label, label, F(n));
+}
+
 // A key without a character: its scan code alone, with Shift, Ctrl and Alt.
 constexpr PcKey Cursor(std::string_view name, uint16_t usb, std::string_view domCode,
                        std::string_view domKey, std::string_view xKey, uint8_t plain,
@@ -70,18 +81,8 @@ constexpr std::array kKeys = {
     Cursor("pgdn", 78, "PageDown", "PageDown", "Next", 81, 118, 161),
     Same("ins", 73, "Insert", "Insert", "Insert", Ins),
     Same("del", 76, "Delete", "Delete", "Delete", Del),
-    Same("f1", 58, "F1", "F1", "F1", F(1)),
-    Same("f2", 59, "F2", "F2", "F2", F(2)),
-    Same("f3", 60, "F3", "F3", "F3", F(3)),
-    Same("f4", 61, "F4", "F4", "F4", F(4)),
-    Same("f5", 62, "F5", "F5", "F5", F(5)),
-    Same("f6", 63, "F6", "F6", "F6", F(6)),
-    Same("f7", 64, "F7", "F7", "F7", F(7)),
-    Same("f8", 65, "F8", "F8", "F8", F(8)),
-    Same("f9", 66, "F9", "F9", "F9", F(9)),
-    Same("f10", 67, "F10", "F10", "F10", F(10)),
-    Same("f11", 68, "F11", "F11", "F11", F(11)),
-    Same("f12", 69, "F12", "F12", "F12", F(12)),
+    FunctionKey(1), FunctionKey(2), FunctionKey(3), FunctionKey(4), FunctionKey(5), FunctionKey(6),
+    FunctionKey(7), FunctionKey(8), FunctionKey(9), FunctionKey(10), FunctionKey(11), FunctionKey(12),
     // The keypad without NumLock. Its 5 has a code but no name of its own.
     Keypad(95, "Numpad7", 71, 119),
     Keypad(96, "Numpad8", 72, 141),

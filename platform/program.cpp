@@ -7,7 +7,6 @@
 #include "platform/graph_state.h"
 #include "platform/line_input.h"
 #include "platform/pc.h"
-#include "platform/random.h"
 #include "platform/wait.h"
 
 namespace pc {
@@ -23,7 +22,7 @@ void Reset() {
   thePc.clock.Set(0);
   TheConsoleText() = ConsoleText{};
   ResetGraphics();
-  ResetRandom();
+  thePc.randomSeed = 0;
   ResetWaits();
 }
 

@@ -9,6 +9,12 @@
 namespace pc::fonts {
 namespace {
 
+// The factor of a character size 1 to 10: 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2,
+// 5/2, 3, 4. Size 4 draws the font in its own units.
+struct Scale {
+  int num;
+  int den;
+};
 constexpr std::array<Scale, 10> kScales = {
     {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}}};
 
@@ -62,9 +68,9 @@ void DrawGlyph(Screen& screen, const StrokeFont& font, const StrokeGlyph& glyph,
   }
 }
 
-}  // namespace
-
 Scale SizeScale(int size) { return kScales[std::clamp(size, 1, 10) - 1]; }
+
+}  // namespace
 
 int StrokeTextHeight(const StrokeFont& font, int size) {
   const Scale s = SizeScale(size);

@@ -10,14 +10,6 @@
 
 namespace pc::fonts {
 
-// The factor of a character size 1 to 10: 3/5, 2/3, 3/4, 1, 4/3, 5/3, 2,
-// 5/2, 3, 4. Size 4 draws the font in its own units.
-struct Scale {
-  int num;
-  int den;
-};
-Scale SizeScale(int size);
-
 // The top-left corner of the text is (x, y); the baseline lies one text
 // height below it. Direction 1 turns the text a quarter counter-clockwise
 // about the same corner box, so it reads upwards.

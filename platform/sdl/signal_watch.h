@@ -17,11 +17,9 @@
 
 namespace pc {
 
+// Neither copied nor moved: its thread and its lock are its own.
 class SignalWatch {
  public:
-  SignalWatch() = default;
-  SignalWatch(const SignalWatch&) = delete;
-  SignalWatch& operator=(const SignalWatch&) = delete;
   ~SignalWatch() { Stop(); }
 
   // Installs the handlers. `wake` runs on the watch thread after a signal.

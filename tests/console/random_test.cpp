@@ -75,7 +75,7 @@ TEST(Randomize, ReadsTheClockWhenCalled) {
   RunHeadless(host, [&] {
     Delay(10);  // midnight
     Randomize();
-    seed = RandomSeed();
+    seed = ThePc().randomSeed;
   });
   EXPECT_EQ(seed, 0u);
 }

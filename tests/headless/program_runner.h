@@ -10,7 +10,6 @@
 #include "platform/line_input.h"
 #include "platform/pc.h"
 #include "platform/program.h"
-#include "platform/random.h"
 
 namespace pc::testing {
 

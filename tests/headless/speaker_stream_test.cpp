@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace pc {
@@ -34,6 +35,10 @@ class StreamRun {
     if (timeline_.Set(at, hz)) stream_.Post(timeline_.Changes().back());
   }
   void Post(Micros at, uint16_t hz) { Post(at, hz, at); }
+  // Changes posted one after the other, each on time.
+  void Post(std::initializer_list<SpeakerChange> changes) {
+    for (const SpeakerChange& change : changes) Post(change.at, change.hz);
+  }
   // Callbacks due up to wall time `until`.
   void RunUntil(Micros until) {
     while (CallbackTime(callbacks_) <= until) {
@@ -77,14 +82,21 @@ std::vector<Stretch> Stretches(const std::vector<int16_t>& samples) {
   return runs;
 }
 
+// From 1 s on, the live run's samples from `start` are those of `tones`
+// rendered offline: the tones (which begin at 1 s) are shifted, not changed.
+void ExpectOfflineSamples(const StreamRun& run, int64_t start, const std::vector<ToneRecord>& tones) {
+  std::vector<int16_t> expected = RenderTones(tones);
+  const int64_t shift = start - 1000 * kMs;
+  for (int64_t i = 1000 * kMs; i < static_cast<int64_t>(expected.size()); ++i) {
+    ASSERT_EQ(run.Samples()[i + shift], expected[i]) << "sample " << i;
+  }
+}
+
 TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   StreamRun run;
-  run.Post(1'000'000, 330);
-  run.Post(1'400'000, 0);
-  run.Post(1'400'000, 440);
-  run.Post(1'800'000, 0);
-  run.Post(2'100'000, 220);  // after a rest of 300 ms
-  run.Post(2'190'000, 0);
+  // The last tone after a rest of 300 ms.
+  run.Post({{1'000'000, 330}, {1'400'000, 0}, {1'400'000, 440}, {1'800'000, 0}, {2'100'000, 220},
+            {2'190'000, 0}});
   run.RunUntil(2'500'000);
 
   std::vector<Stretch> runs = Stretches(run.Samples());
@@ -94,12 +106,8 @@ TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   EXPECT_EQ(runs[1].length, 90 * kMs);
 
   // Sample for sample the speaker's own recording of the same tones.
-  std::vector<int16_t> expected = RenderTones(
-      {{1'000'000, 330, 400'000}, {1'400'000, 440, 400'000}, {2'100'000, 220, 90'000}});
-  int64_t shift = runs[0].start - 1000 * kMs;
-  for (int64_t i = 1000 * kMs; i < static_cast<int64_t>(expected.size()); ++i) {
-    ASSERT_EQ(run.Samples()[i + shift], expected[i]) << "sample " << i;
-  }
+  ExpectOfflineSamples(run, runs[0].start,
+                       {{1'000'000, 330, 400'000}, {1'400'000, 440, 400'000}, {2'100'000, 220, 90'000}});
 }
 
 TEST(LiveSpeakerSamples, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
@@ -133,12 +141,8 @@ TEST(LiveSpeakerSamples, AProgramLessThanTheMarginLateKeepsEveryLength) {
   std::vector<Stretch> runs = Stretches(run.Samples());
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(runs[0].length, 1700 * kMs);
-  std::vector<int16_t> expected = RenderTones(
-      {{1'000'000, 495, 400'000}, {1'400'000, 440, 650'000}, {2'050'000, 330, 650'000}});
-  int64_t shift = runs[0].start - 1000 * kMs;
-  for (int64_t i = 1000 * kMs; i < static_cast<int64_t>(expected.size()); ++i) {
-    ASSERT_EQ(run.Samples()[i + shift], expected[i]) << "sample " << i;
-  }
+  ExpectOfflineSamples(run, runs[0].start,
+                       {{1'000'000, 495, 400'000}, {1'400'000, 440, 650'000}, {2'050'000, 330, 650'000}});
 }
 
 TEST(LiveSpeakerSamples, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) {
@@ -190,10 +194,7 @@ TEST(LiveSpeakerSamples, ALongSilenceWinsBackTheLatencyALateProgramCost) {
 
 TEST(LiveSpeakerSamples, ARepeatedFrequencyIsTheSameToneGoingOn) {
   StreamRun run;
-  run.Post(1'000'000, 440);
-  run.Post(1'100'000, 440);
-  run.Post(1'200'000, 0);
-  run.Post(1'300'000, 0);
+  run.Post({{1'000'000, 440}, {1'100'000, 440}, {1'200'000, 0}, {1'300'000, 0}});
   run.RunUntil(1'500'000);
   std::vector<Stretch> runs = Stretches(run.Samples());
   ASSERT_EQ(runs.size(), 1u);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/raster/bar.h"
+#include "platform/raster/fill_style.h"
 #include "tests/raster/screen_picture.h"
 
 namespace pc::raster {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/raster/bar.h"
+#include "platform/raster/fill_style.h"
 #include "platform/raster/flood_fill.h"
 #include "platform/raster/line.h"
 #include "tests/raster/screen_picture.h"

@@ -1,6 +1,7 @@
 // Lines: exact pixels, both end points, direction-independence and clipping.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -44,31 +45,29 @@ TEST(Line, SetsExactlyItsPixelsWhicheverWayItIsDrawn) {
   }
 }
 
-// Plain Bresenham with its error term, over the whole line, keeping the
-// pixels that land on the screen: what clipping must not change.
+// The pixels of the whole line that land on the screen, by the line's
+// definition: one pixel for each step along the longer axis, from the end
+// with the smaller coordinate on it, the other coordinate rounded to the
+// nearest pixel, a tie towards that end. What clipping must not change.
 std::set<Point> ReferenceLine(int x1, int y1, int x2, int y2) {
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-  if (steep) {
-    std::swap(x1, y1);
-    std::swap(x2, y2);
-  }
-  if (x1 > x2) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  const int dx = x2 - x1;
-  const int dy = std::abs(y2 - y1);
-  const int step = y2 >= y1 ? 1 : -1;
+  const bool fromSecond = steep ? y2 < y1 : x2 < x1;
+  const int64_t startX = fromSecond ? x2 : x1;
+  const int64_t startY = fromSecond ? y2 : y1;
+  const int64_t alongX = (fromSecond ? x1 : x2) - startX;
+  const int64_t alongY = (fromSecond ? y1 : y2) - startY;
+  const int64_t run = steep ? alongY : alongX;
+  const int64_t across = steep ? alongX : alongY;
   std::set<Point> pixels;
-  int error = 2 * dy - dx;
-  for (int x = x1, y = y1; x <= x2; ++x) {
-    const Point p = steep ? Point{y, x} : Point{x, y};
-    if (Screen::Contains(p.first, p.second)) pixels.insert(p);
-    if (error > 0) {
-      y += step;
-      error -= 2 * dx;
+  for (int64_t k = 0; k <= run; ++k) {
+    // |across| * k / run to the nearest whole number, halves rounded down.
+    const int64_t rounded = run == 0 ? 0 : (2 * std::abs(across) * k + run - 1) / (2 * run);
+    const int64_t offset = across < 0 ? -rounded : rounded;
+    const int64_t x = steep ? startX + offset : startX + k;
+    const int64_t y = steep ? startY + k : startY + offset;
+    if (Screen::Contains(static_cast<int>(x), static_cast<int>(y))) {
+      pixels.insert({static_cast<int>(x), static_cast<int>(y)});
     }
-    error += 2 * dy;
   }
   return pixels;
 }

@@ -34,42 +34,33 @@ TEST(Sector, QuarterSliceHasExactPixels) {
   EXPECT_EQ(LitPixels(screen).size(), 30u) << "nothing outside the quarter";
 }
 
-TEST(Sector, UpperHalfCoversTheHeadsUpperHalfAndTheCentreRow) {
-  const Screen screen = DrawnSector(100, 100, 0, 180, 12, 12, kSolid(2));
-  for (int dy = -13; dy <= 13; ++dy) {
-    for (int dx = -13; dx <= 13; ++dx) {
-      SCOPED_TRACE(testing::Message() << "offset (" << dx << "," << dy << ")");
-      const uint8_t pixel = screen.At(100 + dx, 100 + dy);
-      if (dy > 0 || !InDisc(dx, dy, 12, 12)) {
-        EXPECT_EQ(pixel, 0);
-      } else if (dy == 0 || OnRim(dx, dy, 12, 12)) {
-        EXPECT_EQ(pixel, 4);
-      } else {
-        EXPECT_EQ(pixel, 2);
-      }
+// Every pixel of the box around a slice centred on (100, 100), one pixel
+// beyond its radii, against `expected`: the colour at offset (dx, dy).
+template <class Expected>
+void ExpectAroundCentre(const Screen& screen, int a, int b, const Expected& expected) {
+  for (int dy = -b - 1; dy <= b + 1; ++dy) {
+    for (int dx = -a - 1; dx <= a + 1; ++dx) {
+      EXPECT_EQ(screen.At(100 + dx, 100 + dy), expected(dx, dy)) << "offset (" << dx << "," << dy << ")";
     }
   }
 }
 
+TEST(Sector, UpperHalfCoversTheHeadsUpperHalfAndTheCentreRow) {
+  const Screen screen = DrawnSector(100, 100, 0, 180, 12, 12, kSolid(2));
+  ExpectAroundCentre(screen, 12, 12, [](int dx, int dy) {
+    if (dy > 0 || !InDisc(dx, dy, 12, 12)) return 0;
+    return dy == 0 || OnRim(dx, dy, 12, 12) ? 4 : 2;
+  });
+}
+
 TEST(Sector, ThreeQuartersLeaveTheMissingQuarterEmpty) {
   const Screen screen = DrawnSector(100, 100, 90, 0, 10, 7, kSolid(2));
-  for (int dy = -7; dy <= 7; ++dy) {
-    for (int dx = -10; dx <= 10; ++dx) {
-      SCOPED_TRACE(testing::Message() << "offset (" << dx << "," << dy << ")");
-      const uint8_t pixel = screen.At(100 + dx, 100 + dy);
-      if (!InDisc(dx, dy, 10, 7) || (dx > 0 && dy < 0)) {
-        EXPECT_EQ(pixel, 0);
-      } else if (dx == 0 && dy <= 0) {
-        EXPECT_EQ(pixel, 4) << "radius up";
-      } else if (dy == 0 && dx >= 0) {
-        EXPECT_EQ(pixel, 4) << "radius right";
-      } else if (OnRim(dx, dy, 10, 7)) {
-        EXPECT_EQ(pixel, 4);
-      } else {
-        EXPECT_EQ(pixel, 2);
-      }
-    }
-  }
+  ExpectAroundCentre(screen, 10, 7, [](int dx, int dy) {
+    if (!InDisc(dx, dy, 10, 7) || (dx > 0 && dy < 0)) return 0;
+    // The radius up, the radius right and the arc in the drawing colour.
+    const bool outline = (dx == 0 && dy <= 0) || (dy == 0 && dx >= 0) || OnRim(dx, dy, 10, 7);
+    return outline ? 4 : 2;
+  });
 }
 
 TEST(Sector, PatternIsTiedToTheScreen) {

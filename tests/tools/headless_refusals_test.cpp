@@ -1,6 +1,6 @@
 // What gerippel-headless does with input it cannot run and outputs it cannot
-// write: each case, run as a user would from a shell, ends with its exit
-// code and one line on standard error, and leaves the folder as it was: no
+// write: each case, run as a user would from a shell, ends with exit code 2
+// and one line on standard error, and leaves the folder as it was: no
 // partial or temporary file, no file replaced.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -56,7 +56,6 @@ struct Refusal {
   std::string what;
   std::string before;  // a shell command that prepares the folder
   std::string line;    // the command
-  int exitCode;
   std::string message;  // a part of the one line
 };
 
@@ -82,7 +81,7 @@ TEST_P(Refused, WithOneLineAndTheFolderAsItWas) {
   std::string command = "{ " + Expand(c.line, ShellQuoted(d)) + "; } 2>" + ShellQuoted(log / "err");
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;
-  EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << command;
+  EXPECT_EQ(WEXITSTATUS(status), 2) << command;
   std::string errors = clitest::ReadFile(log / "err");
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_TRUE(errors.starts_with("gerippel-headless: ")) << errors;
@@ -94,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, Refused,
     ::testing::Values(
         // Endless scripts: all at one moment, or one endless token.
-        Refusal{"yes x", "", "yes x | {B} --keys-file - --wav {D}/old.wav", 2,
+        Refusal{"yes x", "", "yes x | {B} --keys-file - --wav {D}/old.wav",
                 "standard input, line 4097, column 1: more than 4096 keys at 0 ms"},
-        Refusal{"yes up", "", "yes up | {B} --keys-file - --shots {D}/shots", 2,
+        Refusal{"yes up", "", "yes up | {B} --keys-file - --shots {D}/shots",
                 "standard input, line 4097, column 1: more than 4096 keys at 0 ms"},
-        Refusal{"zeros", "", "{B} --keys-file /dev/zero --sound-log {D}/log", 2,
+        Refusal{"zeros", "", "{B} --keys-file /dev/zero --sound-log {D}/log",
                 "/dev/zero, line 1, column 1: control character \"\\0\""},
-        Refusal{"endless token", "", "yes | tr -d '\\n' | {B} --keys-file -", 2,
+        Refusal{"endless token", "", "yes | tr -d '\\n' | {B} --keys-file -",
                 "standard input, line 1, column 1: the token \"yyyyyyyyyyyyyyyyyyyy...\" is "
                 "longer than any key name"},
         // An error far into a script stops the run where it is found; the
@@ -108,31 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"late error", "",
                 "{ yes '+1 up' | head -n 30000; echo 'up bogus'; } | "
                 "{B} --keys-file - --clock 12:00:00 --wav {D}/old.wav --sound-log {D}/log",
-                2, "standard input, line 30001, column 4: unknown key name \"bogus\""},
-        Refusal{"wait of more than a day", "", "{B} --keys '+3000 enter +86400001 enter'", 2,
+                "standard input, line 30001, column 4: unknown key name \"bogus\""},
+        Refusal{"wait of more than a day", "", "{B} --keys '+3000 enter +86400001 enter'",
                 "--keys, line 1, column 13: the wait \"+86400001\" is longer than a day"},
-        Refusal{"overlong UTF-8", "", "{B} --keys \"a $(printf '\\340\\200\\240')\"", 2,
+        Refusal{"overlong UTF-8", "", "{B} --keys \"a $(printf '\\340\\200\\240')\"",
                 "--keys, line 1, column 3: malformed UTF-8 in \"\\xe0\\x80\\xa0\""},
-        Refusal{"escape sequence", "", "{B} --keys \"up $(printf '\\033[2J')\"", 2,
+        Refusal{"escape sequence", "", "{B} --keys \"up $(printf '\\033[2J')\"",
                 "--keys, line 1, column 4: control character \"\\x1b\""},
         Refusal{"newline in --clock", "", "{B} --keys up --clock \"$(printf '12:00\\n:00')\"",
-                2, "bad --clock \"12:00\\n:00\""}));
+                "bad --clock \"12:00\\n:00\""}));
 
 INSTANTIATE_TEST_SUITE_P(
     SameFiles, Refused,
     ::testing::Values(
-        Refusal{"script as WAV", "", "{B} --keys-file {D}/keys --wav {D}/keys", 2,
+        Refusal{"script as WAV", "", "{B} --keys-file {D}/keys --wav {D}/keys",
                 "--keys-file {D}/keys and --wav {D}/keys are the same file"},
-        Refusal{"one new file twice", "", "{B} --keys up --sound-log {D}/new --wav {D}/./new", 2,
+        Refusal{"one new file twice", "", "{B} --keys up --sound-log {D}/new --wav {D}/./new",
                 "--sound-log {D}/new and --wav {D}/./new are the same file"},
         Refusal{"a link to the script", "ln -s keys link",
-                "{B} --keys-file {D}/keys --sound-log {D}/link", 2, "are the same file"},
-        Refusal{"standard input as WAV", "", "{B} --keys-file - --wav {D}/keys <{D}/keys", 2,
+                "{B} --keys-file {D}/keys --sound-log {D}/link", "are the same file"},
+        Refusal{"standard input as WAV", "", "{B} --keys-file - --wav {D}/keys <{D}/keys",
                 "--keys-file - (standard input) and --wav {D}/keys are the same file"},
         Refusal{"the WAV as a picture", "", "{B} --keys up --shots {D}/shots --wav {D}/shots/0001.png",
-                2, "--wav {D}/shots/0001.png is the name of a picture in --shots {D}/shots"},
+                "--wav {D}/shots/0001.png is the name of a picture in --shots {D}/shots"},
         Refusal{"a picture linked to the script", "ln -sf ../keys shots/at-5.png",
-                "{B} --keys-file {D}/keys --shots {D}/shots", 2,
+                "{B} --keys-file {D}/keys --shots {D}/shots",
                 "--keys-file {D}/keys and the picture {D}/shots/at-5.png are the same file"}));
 
 // A file size limit stands in for a full disk; the signal it raises is
@@ -143,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"WAV", "",
                 "(trap '' XFSZ; ulimit -f 8; exec {B} --keys '" + kGame +
                     "' --clock 12:00:00 --sound-log {D}/log --wav {D}/old.wav)",
-                2, "cannot write {D}/old.wav: File too large"},
+                "cannot write {D}/old.wav: File too large"},
         Refusal{"pictures", "",
                 "(trap '' XFSZ; ulimit -f 1; exec {B} --keys '+3000 enter +3000 down' "
                 "--clock 12:00:00 --shots {D}/shots --sound-log {D}/log)",
-                2, "cannot write {D}/shots/0001.png: File too large"}));
+                "cannot write {D}/shots/0001.png: File too large"}));
 
 TEST(HeadlessMemory, StaysFlatHoweverLongTheScript) {
   // The largest resident size of a run of `lines` script lines from a pipe,

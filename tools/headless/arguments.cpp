@@ -41,21 +41,16 @@ std::string Store(Option option, std::string_view name, const std::string& value
     field = value;
     return "";
   };
+  auto path = [&](std::optional<std::string>& field, std::string_view what) -> std::string {
+    if (value.empty()) return std::string(name) + " needs " + std::string(what);
+    return once(field);
+  };
   switch (option) {
-    case Option::Keys:
-      return once(out.keys);
-    case Option::KeysFile:
-      if (value.empty()) return "--keys-file needs a file name (or - for standard input)";
-      return once(out.keysFile);
-    case Option::Shots:
-      if (value.empty()) return "--shots needs a directory name";
-      return once(out.shotsDir);
-    case Option::SoundLog:
-      if (value.empty()) return "--sound-log needs a file name";
-      return once(out.soundLog);
-    case Option::Wav:
-      if (value.empty()) return "--wav needs a file name";
-      return once(out.wav);
+    case Option::Keys: return once(out.keys);
+    case Option::KeysFile: return path(out.keysFile, "a file name (or - for standard input)");
+    case Option::Shots: return path(out.shotsDir, "a directory name");
+    case Option::SoundLog: return path(out.soundLog, "a file name");
+    case Option::Wav: return path(out.wav, "a file name");
     case Option::Clock: {
       if (out.clock) return "--clock is given twice";
       out.clock = ParseClock(value);
