@@ -17,8 +17,9 @@ FIGURES = [
     # shows at the next refresh.
     ("title drawing", "BM_TitleDrawing", "BM_BaselineMemsetScreen", "memset of the screen", REFRESH),
     ("intro frame", "BM_IntroFrame", "BM_BaselineMemsetScreen", "memset of the screen", None),
-    # The window host's own: the palette lookup into the texture, and its copy.
-    ("presenting", "BM_PresentPaletteToArgb", "BM_PresentCopyTexture", "memcpy of the texture", None),
+    # The window's own: a frame of the intro drawn into a full-screen 4K surface.
+    ("presenting the intro's sparkles at 3840×2160", "BM_PresentSparkles/3840/2160",
+     "BM_BaselineMemsetScreen", "memset of the screen", None),
 ]
 
 
