@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/sdl/window_scale.h"
 #include "platform/sdl/x11_errors.h"
+#include "platform/sdl/x11_window_manager.h"
 
 namespace pc {
 namespace {
@@ -84,6 +86,7 @@ void SdlWindow::Close() {
     SDL_DestroyWindow(window_);
   }
   window_ = nullptr;
+  coversScreen_ = false;
   presenter_.Stop();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
@@ -125,11 +128,29 @@ void SdlWindow::Present(const Screen* screen) {
 
 void SdlWindow::ToggleFullscreen() {
   if (!window_) return;
-  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  bool full = coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (coversScreen_) {
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    coversScreen_ = false;
+  } else if (!full && !WindowManagerRuns(window_)) {
+    CoverScreen();
+  } else {
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   // The old PC had no mouse; its pointer only covers the picture.
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
   redrawAll_ = true;
+}
+
+void SdlWindow::CoverScreen() {
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_SetWindowPosition(window_, screen.x, screen.y);
+  SDL_SetWindowSize(window_, screen.w, screen.h);
+  coversScreen_ = true;
 }
 
 void SdlWindow::DisplayChanged() {

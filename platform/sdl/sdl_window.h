@@ -53,12 +53,17 @@ class SdlWindow {
   // Notes the window events after which all of the picture is drawn again.
   static int WatchEvent(void* self, SDL_Event* event);
   void ApplyIcon();
+  // Full screen where no window manager makes it so: the window itself
+  // moved and sized to cover the screen.
+  void CoverScreen();
 
   SDL_Window* window_ = nullptr;
   PicturePresenter presenter_;
   WindowIcon icon_;
   bool videoStarted_ = false;
   bool redrawAll_ = true;
+  bool coversScreen_ = false;
+  SDL_Rect windowed_ = {};  // where the window was before it covered the screen
   Micros refreshInterval_ = 1'000'000 / 60;
 };
 
