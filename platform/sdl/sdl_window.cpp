@@ -165,3 +165,4 @@ void SdlWindow::DisplayChanged() {
 }
 
 }  // namespace pc
+

@@ -8,7 +8,7 @@
 #   fault_expect NAME SCRIPT     the picture the game ends on after the key
 #                                script, on the headless host: $E2E_TMP/NAME.png
 #   fault_until SECONDS CMD...   e2e_until for checks that cost a screenshot
-#   fault_shows PNG              the window shows PNG at its scale, letterboxed
+#   fault_shows PNG              the window shows PNG by its rule of scaling
 #   fault_wait_shows SECONDS PNG fail unless the window shows PNG in time
 #   fault_wait_intro             the intro's label and logo are in the window
 #   fault_type NAME...           type key names of the routes (up, enter, ...)
@@ -66,27 +66,20 @@ fault_until() {
   done
 }
 
-# The window shows the 640x480 picture at the largest whole scale that fits
-# it (at least 1), centred, with black bars; a window smaller than the
-# picture shows its middle. The pixels that differ stay in FAULT_DIFFER.
+# The window shows the 640x480 picture by its rule of scaling (the largest
+# 4:3 box, centred, black around it; exact at whole factors, sharp at
+# others). What differs stays in FAULT_DIFFER.
 fault_shows() {
-  local size width height scale
   e2e_shot "$E2E_TMP/shot.ppm" || return 1
-  size=$(identify -format '%w %h' "$E2E_TMP/shot.ppm") || return 1
-  read -r width height <<<"$size"
-  scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
-  [ "$scale" -ge 1 ] || scale=1
-  convert "$1" -sample $((640 * scale))x$((480 * scale)) -background black -gravity center \
-    -extent "${width}x${height}" "$E2E_TMP/want.ppm"
-  FAULT_DIFFER=$(compare -metric AE "$E2E_TMP/shot.ppm" "$E2E_TMP/want.ppm" null: 2>&1) || true
-  [ "$FAULT_DIFFER" = 0 ]
+  FAULT_DIFFER=$(python3 "$E2E_DIR/window_picture.py" "$E2E_TMP/shot.ppm" "$1" 2>&1) && return
+  return 1
 }
 
 fault_wait_shows() {
   local seconds=$1 png=$2
   FAULT_DIFFER=
   fault_until "$seconds" fault_shows "$png" ||
-    e2e_fail "the window does not show ${png##*/} after ${seconds}s (${FAULT_DIFFER:-no} pixels differ)"
+    e2e_fail "the window does not show ${png##*/} after ${seconds}s: ${FAULT_DIFFER:-no screenshot}"
 }
 
 fault_wait_intro() {

@@ -4,10 +4,16 @@
 # its files live in a temporary folder ($E2E_TMP) removed then.
 #
 #   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY
+#   e2e_wm                     start a window manager (evilwm) on it
 #   e2e_start CMD...           start the program; stdout and stderr in files
 #   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
 #   e2e_keys KEY...            type xdotool key names into the focused window
 #   e2e_shot FILE              screenshot of the window (PNG, PPM: by extension)
+#   e2e_pattern                the probe's test picture: $E2E_TMP/pattern.ppm
+#   e2e_shows WANT [root]      the window (or with root the whole screen) shows
+#                              the 640x480 picture WANT (or --black) by the
+#                              window's rule of scaling (window_picture.py)
+#   e2e_expect_picture FAILURE WANT [ROOT]   fail unless it does within 15 s
 #   e2e_until SECONDS CMD...   retry CMD until it succeeds; false after SECONDS
 #   e2e_wait_exit SECONDS      wait for the program to end: $E2E_RC
 #   e2e_cpu_ticks              CPU clock ticks the program has used so far
@@ -65,6 +71,14 @@ e2e_xvfb() {
   unset WAYLAND_DISPLAY
 }
 
+# evilwm's own default font comes with the 75 dpi fonts; "fixed" comes with
+# the fonts every X server has.
+e2e_wm() {
+  evilwm --fn fixed --bw 0 >"$E2E_TMP/wm.log" 2>&1 &
+  wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
+}
+
 e2e_start() {
   "$@" >"$E2E_OUT" 2>"$E2E_ERR" &
   E2E_PID=$!
@@ -100,6 +114,33 @@ e2e_x_keys() {
 
 e2e_shot() {
   xwd -id "$E2E_WID" -silent | convert xwd:- "$1"
+}
+
+# Its fields of stripes show a doubled column or row.
+E2E_PATTERN_FIELDS=()
+e2e_pattern() {
+  read -r -d '' -a E2E_PATTERN_FIELDS < <("$HOST_PROBE" --pattern "$E2E_TMP/pattern.ppm") || true
+  [ ${#E2E_PATTERN_FIELDS[@]} -gt 0 ] || e2e_fail "the probe wrote no pattern"
+}
+
+e2e_shows() {
+  local want=$1 fields=()
+  if [ "${2:-}" = root ]; then
+    xwd -root -silent | convert xwd:- "$E2E_TMP/shot.ppm" || return 1
+  else
+    e2e_shot "$E2E_TMP/shot.ppm" || return 1
+  fi
+  [ "$want" != "$E2E_TMP/pattern.ppm" ] || fields=("${E2E_PATTERN_FIELDS[@]}")
+  python3 "$E2E_DIR/window_picture.py" "$E2E_TMP/shot.ppm" "$want" "${fields[@]}" 2>"$E2E_TMP/shows"
+}
+
+e2e_expect_picture() {
+  local failure=$1; shift
+  local deadline=$(( $(e2e_now_ms) + 15000 ))
+  until e2e_shows "$@"; do
+    [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "$failure: $(cat "$E2E_TMP/shows")"
+    sleep 0.25
+  done
 }
 
 e2e_wait_exit() {
