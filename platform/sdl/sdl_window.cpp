@@ -165,4 +165,3 @@ void SdlWindow::DisplayChanged() {
 }
 
 }  // namespace pc
-

@@ -4,6 +4,7 @@
 # its files live in a temporary folder ($E2E_TMP) removed then.
 #
 #   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY
+#   e2e_stop_xvfb              stop it (and what runs on it), for another
 #   e2e_wm                     start a window manager (evilwm) on it
 #   e2e_start CMD...           start the program; stdout and stderr in files
 #   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
@@ -27,6 +28,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
+E2E_WM_PID=
 E2E_PID=
 E2E_WID=
 E2E_RC=
@@ -35,7 +37,7 @@ E2E_ERR=$E2E_TMP/stderr
 
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then kill -KILL "$E2E_PID" 2>/dev/null || true; fi
-  if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+  e2e_stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
@@ -75,8 +77,18 @@ e2e_xvfb() {
 # the fonts every X server has.
 e2e_wm() {
   evilwm --fn fixed --bw 0 >"$E2E_TMP/wm.log" 2>&1 &
+  E2E_WM_PID=$!
   wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
+}
+
+e2e_stop_xvfb() {
+  local pid
+  for pid in $E2E_WM_PID $E2E_XVFB_PID; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  E2E_WM_PID= E2E_XVFB_PID=
 }
 
 e2e_start() {
