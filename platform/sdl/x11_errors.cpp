@@ -26,9 +26,13 @@ using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 // Xlib's own handler, which prints the error and ends the program.
 ErrorHandler xlibDefault = nullptr;
 std::atomic<unsigned long> ownWindow{0};
+// Our window once another program destroyed it: what SDL still asks of it,
+// to the end, fails.
+std::atomic<unsigned long> lostWindow{0};
 constexpr int kDisplayGoneExitCode = 255;
 
 void EndAsClosed() {
+  lostWindow = ownWindow.load();
   SDL_Event quit = {};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
@@ -41,6 +45,7 @@ int OnXError(Display* display, XErrorEvent* error) {
     EndAsClosed();  // destroyed by another program
     return 0;
   }
+  if (badWindow && error->resourceid == lostWindow.load()) return 0;
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   return xlibDefault ? xlibDefault(display, error) : 0;
 }
