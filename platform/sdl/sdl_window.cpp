@@ -26,9 +26,6 @@ void ChooseVideoDrivers() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   bool waylandSession = wayland != nullptr && *wayland != '\0';
   SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandSession ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
-  // The window's own surface, shown by the display server itself (X11's
-  // shared memory), and no OpenGL context probed and thrown away to decide.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A turn-based game may wait for a key for hours: let the screen saver come.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
@@ -58,6 +55,13 @@ bool SdlWindow::Open() {
   WatchX11Errors();  // before SDL's video starts, which passes X's errors on
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   videoStarted_ = true;
+  // On X the window's surface is shown by the X server itself, from shared
+  // memory, and no OpenGL context is probed and thrown away to decide so.
+  // Wayland has no such surface of its own: there SDL shows it through a
+  // renderer's texture, and the hint would leave it without any.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool x11 = driver != nullptr && SDL_strcmp(driver, "x11") == 0;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, x11 ? "0" : nullptr);
   PixelSize usable = UsableDesktop();
   PixelSize size = OpeningSize(usable);
   // SDL names the window's class after the program, "gerippel", the name

@@ -6,6 +6,8 @@
 #   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY
 #   e2e_stop_xvfb              stop it (and what runs on it), for another
 #   e2e_wm                     start a window manager (evilwm) on it
+#   e2e_weston WxH             start a Wayland compositor (weston) in a window
+#                              of it at 0,0: $E2E_WAYLAND names its socket
 #   e2e_start CMD...           start the program; stdout and stderr in files
 #   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
 #   e2e_keys KEY...            type xdotool key names into the focused window
@@ -29,6 +31,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
 E2E_WM_PID=
+E2E_WESTON_PID=
+E2E_WAYLAND=
 E2E_PID=
 E2E_WID=
 E2E_RC=
@@ -82,13 +86,31 @@ e2e_wm() {
   e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
+# weston's headless backend makes SDL itself fail to start, so it runs with
+# its X11 backend and its software renderer, with a runtime folder and a
+# socket of its own. Its desktop is one flat colour, E2E_WESTON_BACKGROUND,
+# with no panel: nothing there to start by a stray click.
+E2E_WESTON_BACKGROUND=336699
+e2e_weston() {
+  local size=${1:-1024x768}
+  export XDG_RUNTIME_DIR=$E2E_TMP/xdg
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  E2E_WAYLAND=gerippel-e2e-$$
+  printf '[shell]\nbackground-color=0xff%s\npanel-position=none\nlocking=false\n' "$E2E_WESTON_BACKGROUND" \
+    >"$E2E_TMP/weston.ini"
+  weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --use-pixman --socket="$E2E_WAYLAND" \
+    --width="${size%x*}" --height="${size#*x}" --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+  E2E_WESTON_PID=$!
+  e2e_until 30 test -S "$XDG_RUNTIME_DIR/$E2E_WAYLAND" || e2e_fail "weston did not start: $(tail -n 5 "$E2E_TMP/weston.log")"
+}
+
 e2e_stop_xvfb() {
   local pid
-  for pid in $E2E_WM_PID $E2E_XVFB_PID; do
+  for pid in $E2E_WESTON_PID $E2E_WM_PID $E2E_XVFB_PID; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  E2E_WM_PID= E2E_XVFB_PID=
+  E2E_WESTON_PID= E2E_WM_PID= E2E_XVFB_PID=
 }
 
 e2e_start() {
