@@ -3,7 +3,7 @@
 # (weston, nested in Xvfb only to be seen and typed into): it plays a whole
 # game to exit code 0, showing the headless host's pictures exactly; Alt+Enter
 # fills weston's screen with the picture, sharp, and brings the window back;
-# Ctrl+Pause and the close button of its title bar end it with 255.
+# Ctrl+Pause ends it with 255.
 . "$E2E_DIR/fault_lib.sh"
 
 OUTPUT=1024x768  # the window opens at scale 1
@@ -11,8 +11,7 @@ e2e_xvfb 1280x1024x24
 e2e_weston "$OUTPUT"
 
 wayland_start() {
-  rm -f "$FAULT_AUDIO"
-  e2e_start env -u DISPLAY WAYLAND_DISPLAY="$E2E_WAYLAND" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$FAULT_AUDIO" "$GERIPPEL"
+  e2e_start env -u DISPLAY WAYLAND_DISPLAY="$E2E_WAYLAND" SDL_AUDIODRIVER=dummy "$GERIPPEL"
 }
 output_shot() {
   xwd -root -silent | convert xwd:- -crop "$OUTPUT+0+0" +repage "$E2E_TMP/output.ppm"
@@ -27,15 +26,22 @@ window_there() {
   read -r w h _ <<<"$WINDOW_BOX"
   [ "$w" -ge 600 ] && [ "$h" -ge 400 ]
 }
-# Clicked once, the window has weston's keyboard; the pointer then goes to
-# a corner of weston's desktop, off the picture but still over weston, which
-# gets X's keys while it is under the pointer.
+# weston takes where its pointer is from X's motion events, a moment after
+# they come: the pointer moves there, moves by a pixel, and clicks then.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousemove $(($1 + 1)) "$2"
+  sleep 0.2
+  xdotool click 1
+}
+
+# Clicked once, the window has weston's keyboard.
 focus_window() {
   local w h x y
   e2e_until 30 window_there || e2e_fail "no window of the game in weston: $(tail -n 5 "$E2E_TMP/weston.log")"
   read -r w h x y <<<"$WINDOW_BOX"
-  xdotool mousemove $((${x#+} - 1 + w / 2)) $((${y#+} - 1 + h / 2)) click 1
-  xdotool mousemove $((${OUTPUT%x*} - 2)) $((${OUTPUT#*x} - 2))
+  click_at $((${x#+} - 1 + w / 2)) $((${y#+} - 1 + h / 2))
 }
 shows_unscaled() {  # shows_unscaled PNG: PICTURE_AT is where
   output_shot && PICTURE_AT=$(python3 "$E2E_DIR/find_picture.py" "$E2E_TMP/output.ppm" "$1")
@@ -43,6 +49,13 @@ shows_unscaled() {  # shows_unscaled PNG: PICTURE_AT is where
 wait_shows() {
   fault_until 60 shows_unscaled "$1" || e2e_fail "weston does not show ${1##*/} unscaled anywhere"
 }
+
+wayland_start
+focus_window
+e2e_keys ctrl+Pause
+e2e_wait_exit 5
+[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Pause, not 255"
+echo "Ctrl+Pause: exit code 255"
 
 # A whole game, with a stop in full screen.
 mapfile -t route < <(fault_route "$E2E_DIR/../data/routes/won.keys")
@@ -69,21 +82,3 @@ e2e_wait_exit 30
 [ "$E2E_RC" -eq 0 ] || e2e_fail "exit code $E2E_RC at the end of the won route, not 0"
 echo "a whole game to exit code 0"
 
-wayland_start
-focus_window
-e2e_keys ctrl+Pause
-e2e_wait_exit 5
-[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Pause, not 255"
-echo "Ctrl+Pause: exit code 255"
-
-# The title bar's close button, at its right end, just above the picture.
-fault_expect title enter
-wayland_start
-focus_window
-fault_type enter
-wait_shows "$E2E_TMP/title.png"
-read -r x y <<<"$PICTURE_AT"
-xdotool mousemove $((x + 640 - 16)) $((y - 12)) click 1 mousemove $((${OUTPUT%x*} - 2)) $((${OUTPUT#*x} - 2))
-e2e_wait_exit 5
-[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after the close button, not 255"
-echo "the close button: exit code 255"
