@@ -17,9 +17,10 @@ FIGURES = [
     # shows at the next refresh.
     ("title drawing", "BM_TitleDrawing", "BM_BaselineMemsetScreen", "memset of the screen", REFRESH),
     ("intro frame", "BM_IntroFrame", "BM_BaselineMemsetScreen", "memset of the screen", None),
-    # The window's own: a frame of the intro drawn into a full-screen 4K surface.
+    # The window's own: a frame of the intro (26 changed pixels) drawn into a
+    # full-screen 4K window surface, a small part of a refresh.
     ("presenting the intro's sparkles at 3840×2160", "BM_PresentSparkles/3840/2160",
-     "BM_BaselineMemsetScreen", "memset of the screen", None),
+     "BM_BaselineMemsetScreen", "memset of the screen", 0.001),
 ]
 
 

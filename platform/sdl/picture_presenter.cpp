@@ -45,7 +45,7 @@ bool PicturePresenter::Prepare(SDL_Surface* target) {
   SDL_FreeSurface(scaled_);
   scaled_ = nullptr;
   Uint32 format = target->format->format;
-  colours_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, format);
+  colours_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kTileSide, 32, format);
   layout_ = LayOut({target->w, target->h});
   if (colours_ && layout_.sharpScale > 0) {
     int side = kTileSide * layout_.sharpScale;
@@ -96,16 +96,17 @@ void PicturePresenter::DrawRun(const TileRun& run, SDL_Surface* target) {
   int x = run.first * kTileSide;
   int y = run.row * kTileSide;
   int width = run.count * kTileSide;
-  SDL_Rect source = ScreenRect(x, y, width, kTileSide);
+  SDL_Rect indices = ScreenRect(x, y, width, kTileSide);
+  SDL_Rect source = ScreenRect(x, 0, width, kTileSide);  // the run in the strip of colours
   SDL_Rect lookup = source;  // SDL_BlitSurface writes the clipped rectangle back
-  SDL_BlitSurface(shown_, &source, colours_, &lookup);
+  SDL_BlitSurface(shown_, &indices, colours_, &lookup);
   SDL_Rect place = ScreenRect(WindowX(x), WindowY(y), WindowX(x + width) - WindowX(x),
                               WindowY(y + kTileSide) - WindowY(y));
   if (layout_.wholeScale > 0) {
     SDL_SoftStretch(colours_, &source, target, &place);
   } else {
     for (int tile = x; tile < x + width; tile += kTileSide) {
-      SDL_Rect tileSource = ScreenRect(tile, y, kTileSide, kTileSide);
+      SDL_Rect tileSource = ScreenRect(tile, 0, kTileSide, kTileSide);
       SDL_Rect tilePlace = ScreenRect(WindowX(tile), place.y, WindowX(tile + kTileSide) - WindowX(tile), place.h);
       DrawSharpTile(tileSource, tilePlace, target);
     }

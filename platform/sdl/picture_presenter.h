@@ -49,7 +49,7 @@ class PicturePresenter {
   int WindowY(int y) const;
 
   SDL_Surface* shown_ = nullptr;    // the indices the window shows
-  SDL_Surface* colours_ = nullptr;  // the same in the window's format
+  SDL_Surface* colours_ = nullptr;  // one row of tiles of them in the window's format
   SDL_Surface* scaled_ = nullptr;   // one tile at sharpScale
   bool shownValid_ = false;
   int targetWidth_ = 0;

@@ -1,6 +1,7 @@
 #include "tools/icon/figure_sprite.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "pictures/skeleton.h"
 #include "platform/graph.h"
@@ -16,7 +17,9 @@ constexpr uint8_t kBackdrop = 3;
 constexpr int16_t kAnchorX = 320;
 constexpr int16_t kAnchorY = 240;
 
-pc::Screen drawn;
+// On the heap, as the headless host is: the game's window draws its icon at
+// start, and gives this memory back before it opens.
+std::unique_ptr<pc::Screen> drawn;
 
 void DrawOnBackdrop() {
   int16_t driver = Detect;
@@ -29,7 +32,7 @@ void DrawOnBackdrop() {
   // The figure relies on the solid white fill that each game frame sets.
   SetFillPattern(pattern, 15);
   DrawSkeleton(kAnchorX, kAnchorY);
-  drawn = pc::TheMachine().screen;
+  drawn = std::make_unique<pc::Screen>(pc::TheMachine().screen);
   CloseGraph();
 }
 
@@ -40,29 +43,35 @@ bool IsFigure(const pc::Screen& screen, int x, int y) {
 }  // namespace
 
 RgbaImage DrawFigureSprite() {
-  pc::HeadlessHost host({});
-  if (pc::RunProgram(host, DrawOnBackdrop) != 0) return {};
+  auto host = std::make_unique<pc::HeadlessHost>(pc::HeadlessHost::Options{});
+  int code = pc::RunProgram(*host, DrawOnBackdrop);
+  host.reset();
+  if (code != 0 || !drawn) return {};
 
   int left = pc::kScreenWidth, right = -1, top = pc::kScreenHeight, bottom = -1;
   for (int y = 0; y < pc::kScreenHeight; ++y) {
     for (int x = 0; x < pc::kScreenWidth; ++x) {
-      if (!IsFigure(drawn, x, y)) continue;
+      if (!IsFigure(*drawn, x, y)) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
   }
-  if (right < 0) return {};
+  if (right < 0) {
+    drawn.reset();
+    return {};
+  }
 
   RgbaImage sprite(right - left + 1, bottom - top + 1);
   for (int y = 0; y < sprite.height; ++y) {
     for (int x = 0; x < sprite.width; ++x) {
-      if (IsFigure(drawn, left + x, top + y)) {
-        sprite.Set(x, y, pc::kPalette[drawn.At(left + x, top + y) & 15] << 8 | 0xFF);
+      if (IsFigure(*drawn, left + x, top + y)) {
+        sprite.Set(x, y, pc::kPalette[drawn->At(left + x, top + y) & 15] << 8 | 0xFF);
       }
     }
   }
+  drawn.reset();
   return sprite;
 }
 
