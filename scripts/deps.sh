@@ -2,7 +2,7 @@
 # Sourced by ./play, ./run-tests, .ci/run and scripts/ci-robustness.sh.
 
 BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xfonts-base xdotool sox x11-apps x11-utils evilwm weston libdecor-0-plugin-1-cairo libgl1-mesa-dri imagemagick python3 desktop-file-utils appstream groff-base man-db"
+TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xfonts-base xdotool sox x11-apps x11-utils evilwm weston libgl1-mesa-dri imagemagick python3 desktop-file-utils appstream groff-base man-db"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.
 ROBUSTNESS_PACKAGES="clang-14 libclang-rt-14-dev valgrind"
 
