@@ -60,8 +60,7 @@ bool SdlWindow::Open() {
   // Wayland has no such surface of its own: there SDL shows it through a
   // renderer's texture, and the hint would leave it without any.
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool x11 = driver != nullptr && SDL_strcmp(driver, "x11") == 0;
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, x11 ? "0" : nullptr);
+  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   PixelSize usable = UsableDesktop();
   PixelSize size = OpeningSize(usable);
   // SDL names the window's class after the program, "gerippel", the name
