@@ -1,13 +1,17 @@
-/* The least an SDL2 program does to show a 640x480 picture and be ready to
- * sound: it opens a 640x480 window, its renderer, a streaming texture and a
- * 48 kHz mono audio device, and presents one frame of the texture. The
- * whole-process figures of the game are measured against it in the same run,
- * as most of a start is SDL's own.
+/* The least an SDL2 program does to show a picture the way the game does,
+ * through the window's own surface (no renderer, no OpenGL), and be ready
+ * to sound: it opens a window, a 48 kHz mono audio device, and presents one
+ * frame. The whole-process figures of the game are measured against it in
+ * the same run, as most of a start is SDL's own.
  *
- *   bare_sdl        presents one frame and ends
- *   bare_sdl N      then presents a new frame for each of N key presses
- */
+ *   bare_sdl [--size WxH | --fullscreen] [N]
+ *
+ * The window is 640x480, or WxH, or covers the whole screen (moved and
+ * sized to it, as the game covers a screen without a window manager). It
+ * presents one frame and ends, or then presents a new frame, all of the
+ * window, for each of N key presses. */
 #include <SDL.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -16,29 +20,34 @@ static void Silence(void* userdata, Uint8* stream, int length) {
   memset(stream, 0, (size_t)length);
 }
 
-/* A picture, as the game shows one: the pixels written into the texture,
- * the texture copied onto the window. */
-static void Present(SDL_Renderer* renderer, SDL_Texture* texture, int shade) {
-  void* pixels;
-  int pitch;
-  if (SDL_LockTexture(texture, NULL, &pixels, &pitch) == 0) {
-    memset(pixels, shade, (size_t)pitch * 480);
-    SDL_UnlockTexture(texture);
-  }
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, NULL, NULL);
-  SDL_RenderPresent(renderer);
+/* A picture: the surface filled, and all of it sent to the display. */
+static void Present(SDL_Window* window, int shade) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return;
+  SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, (Uint8)shade, (Uint8)shade, (Uint8)shade));
+  SDL_UpdateWindowSurface(window);
 }
 
 int main(int argc, char** argv) {
-  int keys = argc > 1 ? atoi(argv[1]) : 0;
+  int width = 640, height = 480, fullscreen = 0, keys = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (strcmp(argv[i], "--fullscreen") == 0) {
+      fullscreen = 1;
+    } else if (strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      if (sscanf(argv[++i], "%dx%d", &width, &height) != 2) return 2;
+    } else {
+      keys = atoi(argv[i]);
+    }
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : NULL;
-  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                      SDL_TEXTUREACCESS_STREAMING, 640, 480)
-                                  : NULL;
-  if (!texture) return 1;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect screen;
+  if (fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+    x = screen.x, y = screen.y, width = screen.w, height = screen.h;
+  }
+  SDL_Window* window = SDL_CreateWindow("bare", x, y, width, height, 0);
+  if (!window || !SDL_GetWindowSurface(window)) return 1;
 
   /* As the game asks for its speaker: 48 kHz, mono, 16 bits, 10 ms buffers. */
   SDL_AudioSpec want, have;
@@ -52,20 +61,18 @@ int main(int argc, char** argv) {
   if (audio == 0) return 1;
   SDL_PauseAudioDevice(audio, 0);
 
-  Present(renderer, texture, 0);
+  Present(window, 0);
   int shade = 0;
   SDL_Event event;
   while (keys > 0 && SDL_WaitEvent(&event)) {
     if (event.type == SDL_QUIT) break;
     if (event.type == SDL_KEYDOWN) {
-      Present(renderer, texture, shade = (shade + 40) & 255);
+      Present(window, shade = (shade + 40) & 255);
       --keys;
     }
   }
 
   SDL_CloseAudioDevice(audio);
-  SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

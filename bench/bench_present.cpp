@@ -1,45 +1,57 @@
-// What presenting the screen costs before SDL sees it: the palette lookup of
-// all 640x480 pixels into the ARGB texture, next to a plain copy of a
-// texture's bytes, the least any present could cost.
+// What presenting the screen costs before SDL sends it to the display: the
+// whole picture into a window surface (after a resize or an expose), and a
+// frame of the intro, whose sparkles change a few pixels, at 640x480 and in
+// full screen at 1920x1080 and 3840x2160 (sharp scaling at both).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 #include "platform/raster/screen.h"
-#include "platform/sdl/screen_to_argb.h"
+#include "platform/sdl/picture_presenter.h"
 
 namespace {
 
-constexpr int kPitch = pc::kScreenWidth * 4;
-constexpr size_t kTextureBytes = size_t{kPitch} * pc::kScreenHeight;
+struct Target {
+  explicit Target(int width, int height)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)) {}
+  ~Target() { SDL_FreeSurface(surface); }
+  SDL_Surface* surface;
+};
 
-void BM_PresentPaletteToArgb(benchmark::State& state) {
-  pc::Screen screen;
+void Pattern(pc::Screen& screen) {
   for (int y = 0; y < pc::kScreenHeight; ++y) {
-    for (int x = 0; x < pc::kScreenWidth; ++x) screen.Set(x, y, static_cast<uint8_t>((x ^ y) & 15));
+    for (int x = 0; x < pc::kScreenWidth; ++x) screen.Set(x, y, static_cast<uint8_t>((x / 7 ^ y / 5) & 15));
   }
-  std::vector<uint8_t> texture(kTextureBytes);
-  for (auto _ : state) {
-    pc::ScreenToArgb(screen, texture.data(), kPitch);
-    benchmark::DoNotOptimize(texture.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTextureBytes));
 }
-BENCHMARK(BM_PresentPaletteToArgb);
 
-void BM_PresentCopyTexture(benchmark::State& state) {
-  std::vector<uint8_t> from(kTextureBytes, 0x55);
-  std::vector<uint8_t> to(kTextureBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size());
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTextureBytes));
+void BM_PresentWholePicture(benchmark::State& state) {
+  Target target(int(state.range(0)), int(state.range(1)));
+  pc::Screen screen;
+  Pattern(screen);
+  pc::PicturePresenter presenter;
+  presenter.Start();
+  for (auto _ : state) benchmark::DoNotOptimize(presenter.Draw(screen, target.surface, true).size());
 }
-BENCHMARK(BM_PresentCopyTexture);
+BENCHMARK(BM_PresentWholePicture)->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160});
+
+// 26 pixels a frame, as the intro's sparkles change.
+void BM_PresentSparkles(benchmark::State& state) {
+  Target target(int(state.range(0)), int(state.range(1)));
+  pc::Screen screen;
+  Pattern(screen);
+  pc::PicturePresenter presenter;
+  presenter.Start();
+  presenter.Draw(screen, target.surface, true);
+  uint32_t seed = 1;
+  for (auto _ : state) {
+    for (int i = 0; i < 26; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      screen.Set(int(seed >> 8) % pc::kScreenWidth, int(seed >> 20) % pc::kScreenHeight, uint8_t(seed & 15));
+    }
+    benchmark::DoNotOptimize(presenter.Draw(screen, target.surface, false).size());
+  }
+}
+BENCHMARK(BM_PresentSparkles)->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160});
 
 }  // namespace

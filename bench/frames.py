@@ -20,16 +20,21 @@ DRAWING = [
     # shows at the next refresh.
     ("title drawing", "BM_TitleDrawing", REFRESH, "within one display refresh"),
     ("intro frame", "BM_IntroFrame", FRAME_GOAL, "≤ 1 ms"),
+    # The window's own: a frame of the intro (26 changed pixels) drawn into a
+    # full-screen 4K window surface, a small part of a refresh.
+    ("presenting the intro's sparkles at 3840×2160", "BM_PresentSparkles/3840/2160", FRAME_GOAL, "≤ 1 ms"),
+    # After a resize or an expose: the whole picture, sharp-scaled to 4K.
+    ("presenting a whole picture at 3840×2160", "BM_PresentWholePicture/3840/2160", REFRESH,
+     "within one display refresh"),
 ]
-# The window host's own: the palette lookup into the texture, against its copy.
-PRESENTING = ("presenting", "BM_PresentPaletteToArgb", "BM_PresentCopyTexture", 2.0)
+
 
 def micros(seconds):
     return f"{seconds * 1e6:.2f} µs"
 
 
 def main(build):
-    wanted = [MEMSET] + [f[1] for f in DRAWING] + list(PRESENTING[1:3])
+    wanted = [MEMSET] + [f[1] for f in DRAWING]
     medians = benchmarks.medians(build, wanted)
     memset = medians.get(MEMSET)
     for name, bench, goal, goal_text in DRAWING:
@@ -39,14 +44,6 @@ def main(build):
         spent = medians[bench]
         beside = f" ({spent / memset:.2f}× a memset of the screen, {micros(memset)})" if memset else ""
         report(name, f"{spent * 1e6:.2f}", f"µs{beside}", goal_text, spent <= goal)
-
-    name, bench, base, goal = PRESENTING
-    if bench not in medians or base not in medians:
-        not_measured(name, f"no {bench if bench not in medians else base} in the benchmark binary, or it failed")
-    else:
-        ratio = medians[bench] / medians[base]
-        report(name, f"{ratio:.2f}", f"× memcpy of the texture ({micros(medians[bench])} vs {micros(medians[base])})",
-               f"≤ {goal:g}×", ratio <= goal)
     note(f"CPU time, medians of {benchmarks.REPETITIONS} interleaved repetitions of {benchmarks.binary_of(build)}")
 
 

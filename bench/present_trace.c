@@ -1,7 +1,8 @@
 /* Loaded into a program with LD_PRELOAD, it writes to $GERIPPEL_BENCH_TRACE a
  * line for each moment the whole-process figures measure, stamped with the
  * monotonic clock in nanoseconds:
- *   present NS            SDL_RenderPresent has returned: a frame is shown
+ *   present NS            SDL_UpdateWindowSurface(Rects) or SDL_RenderPresent
+ *                         has returned: a frame is shown
  *   key NS                SDL has handed the program a key press
  *   audio-init NS         the program starts SDL's audio
  *   audio NS SAMPLES      the audio callback was asked for SAMPLES samples
@@ -41,6 +42,22 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   if (!real) real = (void (*)(SDL_Renderer*))Next("SDL_RenderPresent");
   real(renderer);
   Trace("present", -1);
+}
+
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+  static int (*real)(SDL_Window*);
+  if (!real) real = (int (*)(SDL_Window*))Next("SDL_UpdateWindowSurface");
+  int result = real(window);
+  Trace("present", -1);
+  return result;
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static int (*real)(SDL_Window*, const SDL_Rect*, int);
+  if (!real) real = (int (*)(SDL_Window*, const SDL_Rect*, int))Next("SDL_UpdateWindowSurfaceRects");
+  int result = real(window, rects, count);
+  Trace("present", -1);
+  return result;
 }
 
 static void TraceKeys(int got, const SDL_Event* event) {

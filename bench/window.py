@@ -1,10 +1,16 @@
-"""The game in its SDL window under Xvfb, against a bare SDL2 program in the
-same session: start-up, CPU while idle and while sparkling, peak memory and
-key-to-frame latency."""
+"""The game in its SDL window under Xvfb, against a plain SDL program that
+shows its window's surface (bench/bare_sdl.c), both measured in the same
+session: start-up, peak memory, CPU while the intro sparkles (with the X
+server's share of drawing it) and while waiting for a key, and key-to-frame
+latency; at 640x480 on a 1024x768 screen, and in full screen on 1920x1080
+and 3840x2160 screens. At 640x480 the frames shown are also compared with
+the headless host's pictures, pixel for pixel."""
 
 import os
-import signal
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 
 from figures import median, note, not_measured, report
@@ -17,8 +23,17 @@ TUNE = 2.85           # seconds the title's tune plays
 KEY_GAP = 0.25        # seconds between latency keys
 UP_KEYS = 19          # from y 380 the figure falls off the top on the 19th step up
 REFRESH_MS = 1000 / 60
-NAMES = ["start to first frame", "CPU during the intro", "CPU waiting for a key", "peak memory",
-         "key to frame"]
+START_GOAL = 1.2      # × the plain program
+MEMORY_GOAL = 1.2     # × the plain program
+INTRO_CPU_GOAL = 3.0  # % of one core, the game and the X server together
+IDLE_CPU_GOAL = 0.5   # % of one core
+
+# name, Xvfb screen, whether the game goes full screen
+SCREENS = [("640×480", (1024, 768), False), ("full screen 1920×1080", (1920, 1080), True),
+           ("full screen 3840×2160", (3840, 2160), True)]
+KINDS = ["start to first frame", "peak memory", "CPU during the intro", "key to frame"]
+NAMES = [f"{kind} ({screen})" for screen, _, _ in SCREENS for kind in KINDS] + [
+    "CPU waiting for a key (640×480)", "frames at 640×480 equal the headless pictures"]
 
 
 def first_present_ms(run):
@@ -26,29 +41,39 @@ def first_present_ms(run):
     return None if first is None else (first - run.started) / 1e6
 
 
-def startup(session, game, bare, library):
+def opening_size(screen):
+    """The game's window: the picture times the largest whole factor that fits."""
+    scale = max(1, min(screen[0] // 640, screen[1] // 480))
+    return 640 * scale, 480 * scale
+
+
+def startup(label, session, game, bare, library, screen):
+    size = opening_size(screen)
     times = {"game": [], "bare": []}
     for _ in range(STARTS):
-        for name, command in (("bare", [bare]), ("game", [game])):
+        for name, command in (("bare", [bare, "--size", f"{size[0]}x{size[1]}"]), ("game", [game])):
             run = Traced(command, session, library)
             times[name].append(first_present_ms(run))
             if name == "game":
-                run.process.send_signal(signal.SIGTERM)
+                run.process.terminate()
             run.finish()
+    name = f"start to first frame ({label})"
     if None in times["game"] or None in times["bare"]:
-        not_measured("start to first frame", "a run showed no frame")
+        not_measured(name, "a run showed no frame")
         return
     g, b = median(times["game"]), median(times["bare"])
-    report("start to first frame", f"{g / b:.2f}", f"× the bare SDL program ({g:.0f} ms vs {b:.0f} ms)",
-           "≤ 1.1×", g / b <= 1.1)
-    note(f"start to first present, medians of {STARTS} runs each: game {sorted(times['game'])}, "
-         f"bare {sorted(times['bare'])}")
+    report(name, f"{g / b:.2f}", f"× the plain SDL window-surface program ({g:.0f} ms vs {b:.0f} ms, "
+           f"{size[0]}×{size[1]})", f"≤ {START_GOAL:g}×", g / b <= START_GOAL)
+    note(f"start to first present at {size[0]}×{size[1]}, ms: game {sorted(round(t) for t in times['game'])}, "
+         f"plain {sorted(round(t) for t in times['bare'])}")
 
 
-def cpu_share(run, span):
-    before, at = run.cpu_seconds(), time.monotonic()
+def cpu_shares(session, run, span):
+    """Shares of one core over `span`: the program's and the X server's."""
+    before, server_before, at = run.cpu_seconds(), session.server_cpu_seconds(), time.monotonic()
     time.sleep(span)
-    return (run.cpu_seconds() - before) / (time.monotonic() - at)
+    spent = time.monotonic() - at
+    return (run.cpu_seconds() - before) / spent, (session.server_cpu_seconds() - server_before) / spent
 
 
 def key_latencies(session, run, key, count):
@@ -62,9 +87,9 @@ def key_latencies(session, run, key, count):
     return latencies
 
 
-def bare_run(session, bare, library):
-    """The bare program's peak memory and key-to-frame latency."""
-    run = Traced([bare, str(UP_KEYS)], session, library)
+def bare_run(session, bare, library, full):
+    """The plain program's peak memory and key-to-frame latency."""
+    run = Traced([bare] + (["--fullscreen"] if full else []) + [str(UP_KEYS)], session, library)
     try:
         if run.wait_for("present") is None:
             return None, []
@@ -77,69 +102,130 @@ def bare_run(session, bare, library):
         run.finish()
 
 
-def game_run(session, game, library):
-    """One whole game: CPU while the intro sparkles and while it waits for a
-    turn's key, key-to-frame latency of each turn, peak memory."""
+def window_shows(session, want_png, tmp):
+    """Pixels of the game's window that differ from a headless picture, or None."""
+    env = dict(os.environ, DISPLAY=session.display)
+    try:
+        wid = subprocess.run(["xdotool", "search", "--name", "^Das Gerippel$"], env=env, capture_output=True,
+                             text=True, timeout=10).stdout.split()[0]
+        shot = os.path.join(tmp, "window.ppm")
+        xwd = subprocess.run(["xwd", "-id", wid, "-silent"], env=env, capture_output=True, check=True, timeout=10)
+        subprocess.run(["convert", "xwd:-", shot], input=xwd.stdout, check=True, timeout=30)
+        compared = subprocess.run(["compare", "-metric", "AE", shot, want_png, "null:"], capture_output=True,
+                                  text=True, timeout=30)
+        return int(float(compared.stderr.split()[0]))
+    except (IndexError, ValueError, OSError, subprocess.SubprocessError):
+        return None
+
+
+def headless_picture(build, keys, tmp):
+    shots = os.path.join(tmp, "headless")
+    subprocess.run([os.path.join(build, "gerippel-headless"), "--keys", " ".join(keys), "--clock", "12:00:00",
+                    "--shots", shots], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    return os.path.join(shots, "final.png")
+
+
+def game_run(session, game, library, full, build, check_frames):
+    """One whole game: CPU while the intro sparkles (in full screen when
+    `full`) and while it waits for a turn's key, key-to-frame latency of each
+    turn, peak memory; at 640x480 a frame compared with the headless one."""
     run = Traced([game], session, library)
     figures = {}
+    tmp = tempfile.mkdtemp()
     try:
         if run.wait_for("present") is None:
             return figures
+        if full:
+            session.key("Alt_L", "Return")
         time.sleep(0.5)
-        figures["sparkle"] = cpu_share(run, CPU_SPAN)
+        figures["sparkle"] = cpu_shares(session, run, CPU_SPAN)
         session.key("Return")  # ends the intro and, queued, the title's wait
         tune = run.wait_for("audio-init", timeout=5)
         if tune is None:
             return figures
         time.sleep(max(0.0, tune / 1e9 + TUNE + 1.0 - time.monotonic()))
-        figures["idle"] = cpu_share(run, CPU_SPAN)
-        figures["latencies"] = key_latencies(session, run, "Up", UP_KEYS)
+        if not full:
+            figures["idle"] = cpu_shares(session, run, CPU_SPAN)[0]
+        figures["latencies"] = key_latencies(session, run, "Up", UP_KEYS - 1)
+        if check_frames:
+            time.sleep(0.3)
+            want = headless_picture(build, ["enter"] + ["up"] * (UP_KEYS - 1), tmp)
+            figures["differ"] = window_shows(session, want, tmp)
+        figures["latencies"] += key_latencies(session, run, "Up", 1)
         figures["peak"] = run.peak_resident_kib()
         session.key("Return")  # leaves the fallen screen
         figures["exit"] = run.process.wait(10)
         return figures
     finally:
         run.finish()
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+def measure_screen(label, screen, full, game, bare, library, build):
+    session = XSession(*screen)
+    try:
+        startup(label, session, game, bare, library, screen)
+        bare_peak, bare_latencies = bare_run(session, bare, library, full)
+        figures = game_run(session, game, library, full, build, not full)
+    finally:
+        session.close()
+
+    name = f"peak memory ({label})"
+    if "peak" in figures and bare_peak and figures.get("exit") == 0:
+        ratio = figures["peak"] / bare_peak
+        report(name, f"{ratio:.2f}", f"× the plain SDL window-surface program ({figures['peak'] / 1024:.1f} MiB "
+               f"vs {bare_peak / 1024:.1f} MiB VmHWM)", f"≤ {MEMORY_GOAL:g}×", ratio <= MEMORY_GOAL)
+    else:
+        not_measured(name, f"the game did not play to its end (exit {figures.get('exit')})")
+
+    name = f"CPU during the intro ({label})"
+    if "sparkle" in figures:
+        game_share, server_share = (s * 100 for s in figures["sparkle"])
+        total = game_share + server_share
+        report(name, f"{total:.2f}", f"% of one core over {CPU_SPAN:g} s (game {game_share:.2f}%, X server "
+               f"{server_share:.2f}%)", f"≤ {INTRO_CPU_GOAL:g}%", total <= INTRO_CPU_GOAL)
+    else:
+        not_measured(name, "the game showed no frame")
+
+    name = f"key to frame ({label})"
+    game_latencies = figures.get("latencies", [])
+    if game_latencies and None not in game_latencies:
+        p99 = percentile(game_latencies, 0.99)
+        report(name, f"{p99:.1f}", f"ms, the 99th percentile of {len(game_latencies)} keys (median "
+               f"{median(game_latencies):.1f} ms)", f"< {REFRESH_MS:.1f} ms", p99 < REFRESH_MS)
+        note(f"key to present at {label}, ms: game {sorted(round(x, 1) for x in game_latencies)}")
+        if bare_latencies and None not in bare_latencies:
+            note(f"key to present at {label}, ms: plain {sorted(round(x, 1) for x in bare_latencies)}")
+    else:
+        not_measured(name, "a key brought no frame")
+
+    if not full:
+        name = "CPU waiting for a key (640×480)"
+        if "idle" in figures:
+            share = figures["idle"] * 100
+            report(name, f"{share:.2f}", f"% of one core over {CPU_SPAN:g} s", f"< {IDLE_CPU_GOAL:g}%",
+                   share < IDLE_CPU_GOAL)
+        else:
+            not_measured(name, "the game did not reach its first turn")
+        name = "frames at 640×480 equal the headless pictures"
+        differ = figures.get("differ")
+        if differ is None:
+            not_measured(name, "no screenshot of the window to compare")
+        else:
+            report(name, str(differ), "pixels differ after 18 turns", "0", differ == 0)
 
 
 def main(build):
     game = os.path.join(build, "gerippel")
     bare = os.path.join(build, "bench", "bare_sdl")
     library = os.path.join(build, "bench", "libpresent_trace.so")
-    names = NAMES
-    session = XSession()
-    try:
-        startup(session, game, bare, library)
-        bare_peak, bare_latencies = bare_run(session, bare, library)
-        figures = game_run(session, game, library)
-    finally:
-        session.close()
-
-    if "sparkle" in figures:
-        share = figures["sparkle"] * 100
-        report("CPU during the intro", f"{share:.2f}", f"% of one core over {CPU_SPAN:g} s", "< 5%", share < 5)
-    else:
-        not_measured("CPU during the intro", "the game showed no frame")
-    if "idle" in figures:
-        share = figures["idle"] * 100
-        report("CPU waiting for a key", f"{share:.2f}", f"% of one core over {CPU_SPAN:g} s", "< 0.5%", share < 0.5)
-    else:
-        not_measured("CPU waiting for a key", "the game did not reach its first turn")
-    if "peak" in figures and bare_peak and figures.get("exit") == 0:
-        ratio = figures["peak"] / bare_peak
-        report("peak memory", f"{ratio:.2f}", f"× the bare SDL program ({figures['peak'] / 1024:.1f} MiB vs "
-               f"{bare_peak / 1024:.1f} MiB VmHWM)", "≤ 1.2×", ratio <= 1.2)
-    else:
-        not_measured("peak memory", f"the game did not play to its end (exit {figures.get('exit')})")
-    game_latencies = figures.get("latencies", [])
-    if game_latencies and bare_latencies and None not in game_latencies + bare_latencies:
-        g, b = median(game_latencies), median(bare_latencies)
-        report("key to frame", f"{g - b:.1f}", f"ms over the bare SDL program's {b:.1f} ms (game {g:.1f} ms, "
-               f"medians of {len(game_latencies)} keys)", f"< {REFRESH_MS:.1f} ms", g - b < REFRESH_MS)
-        note(f"key to present, ms: game {sorted(round(x, 1) for x in game_latencies)}")
-        note(f"key to present, ms: bare {sorted(round(x, 1) for x in bare_latencies)}")
-    else:
-        not_measured("key to frame", "a key brought no frame")
+    for label, screen, full in SCREENS:
+        measure_screen(label, screen, full, game, bare, library, build)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import time
 
 class XSession:
     """Xvfb on a display it picks itself. 1024x768 keeps the game's window at
-    640x480, the size the bare SDL program opens."""
+    640x480, the size the bare SDL program opens by default."""
 
     def __init__(self, width=1024, height=768):
         read_end, write_end = os.pipe()
@@ -48,15 +48,32 @@ class XSession:
         if not self._dpy:
             raise RuntimeError(f"cannot open display {self.display}")
 
-    def key(self, name):
-        """Presses and releases the key of an X keysym name (Up, Return, space);
-        returns the monotonic time in ns just before the press was sent."""
-        code = self._x11.XKeysymToKeycode(self._dpy, self._x11.XStringToKeysym(name.encode()))
+    def key(self, *names):
+        """Presses the keys of X keysym names (Up, Return, Alt_L) in order,
+        then releases them the other way round: key("Alt_L", "Return") is
+        Alt+Enter. Returns the monotonic time in ns just before the last
+        press was sent."""
+        codes = [self._x11.XKeysymToKeycode(self._dpy, self._x11.XStringToKeysym(n.encode())) for n in names]
+        for code in codes[:-1]:
+            self._xtst.XTestFakeKeyEvent(self._dpy, code, 1, 0)
         sent = time.monotonic_ns()
-        self._xtst.XTestFakeKeyEvent(self._dpy, code, 1, 0)
-        self._xtst.XTestFakeKeyEvent(self._dpy, code, 0, 0)
+        self._xtst.XTestFakeKeyEvent(self._dpy, codes[-1], 1, 0)
+        for code in reversed(codes):
+            self._xtst.XTestFakeKeyEvent(self._dpy, code, 0, 0)
         self._x11.XSync(self._dpy, 0)
         return sent
+
+    def server_cpu_seconds(self):
+        """CPU time the X server has used so far: drawing what programs send."""
+        total = 0
+        folder = f"/proc/{self.server.pid}/task"
+        for task in os.listdir(folder):
+            try:
+                with open(f"{folder}/{task}/schedstat") as stat:
+                    total += int(stat.read().split()[0])
+            except FileNotFoundError:
+                pass
+        return total / 1e9
 
     def close(self):
         if self._dpy:

@@ -2,10 +2,27 @@
 #include "game/main_program.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_host.h"
+#include "tools/icon/figure_sprite.h"
+#include "tools/icon/icon_scale.h"
 #include "tools/std_descriptors.h"
+
+namespace {
+
+// The same skeleton as the desktop's icons, at a size window managers show.
+constexpr int kWindowIconSize = 64;
+
+pc::WindowIcon SkeletonIcon() {
+  icon::RgbaImage sprite = icon::DrawFigureSprite();
+  if (sprite.width == 0) return {};
+  icon::RgbaImage image = icon::ScaleToIcon(sprite, kWindowIconSize);
+  return {image.width, image.height, std::move(image.pixels)};
+}
+
+}  // namespace
 
 int main() {
   tools::OpenStandardDescriptors();
   pc::SdlHost host;
+  host.SetWindowIcon(SkeletonIcon());
   return pc::RunProgram(host, MainProgram);
 }

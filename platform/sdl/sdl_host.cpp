@@ -6,8 +6,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/sdl/x11_late_wakeups.h"
-
 namespace pc {
 namespace {
 
@@ -37,7 +35,6 @@ void SdlHost::Start() {
   // event that a blocked wait does not see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, "Das Gerippel");
-  IgnoreMessagesToVanishedWindows();  // before SDL's video starts
   SDL_Init(SDL_INIT_EVENTS);
   // Without game pads the game runs all the same.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -150,7 +147,6 @@ void SdlHost::HandleHostEvent(const SDL_Event& event, Keyboard& keyboard) {
     case SDL_AUDIODEVICEREMOVED:
       if (!event.adevice.iscapture) audio_.DeviceRemoved(event.adevice.which);
       break;
-    case SDL_RENDER_DEVICE_RESET: window_.RecreateTexture(); [[fallthrough]];
     case SDL_RENDER_TARGETS_RESET: repaint_ = true; break;
     default: break;
   }

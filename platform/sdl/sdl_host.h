@@ -29,6 +29,9 @@ class SdlHost : public Host {
   SdlHost& operator=(const SdlHost&) = delete;
   ~SdlHost() override;
 
+  // The window's icon, set when the window opens.
+  void SetWindowIcon(WindowIcon icon) { window_.SetIcon(std::move(icon)); }
+
   void Start() override;
   void Shutdown() override;
   bool OpenDisplay(const Screen& screen) override;

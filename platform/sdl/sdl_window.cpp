@@ -5,20 +5,23 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/sdl/screen_to_argb.h"
-#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/window_scale.h"
+#include "platform/sdl/x11_errors.h"
+#include "platform/sdl/x11_window_manager.h"
 
 namespace pc {
 namespace {
 
 constexpr char kTitle[] = "Das Gerippel";
+// More rectangles than this go to the display as one, the whole window.
+constexpr size_t kMostRectsSent = 64;
 
 // Only drivers that put a window on a screen. Left to itself SDL falls back
 // to its offscreen driver without a display, and the game would wait for
-// keys nobody can type. Wayland is asked only in a Wayland session, as its
-// library complains on stderr elsewhere. SDL_VIDEODRIVER in the environment
-// still decides over this.
+// keys nobody can type. X comes first where both are there, as SDL itself
+// prefers; Wayland is asked only in a Wayland session, as its library
+// complains on stderr elsewhere. SDL_VIDEODRIVER in the environment still
+// decides over this.
 void ChooseVideoDrivers() {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   bool waylandSession = wayland != nullptr && *wayland != '\0';
@@ -27,20 +30,21 @@ void ChooseVideoDrivers() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
-int ScaleForDesktop() {
+PixelSize UsableDesktop() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return WindowScale(usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kScreenWidth, kScreenHeight};
+  return {usable.w, usable.h};
 }
 
-// True when the picture covers the whole window, with no bars around it:
-// its copy then sets every pixel, and clearing first would be wasted.
-bool PictureFillsWindow(SDL_Renderer* renderer) {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
-  int scale = std::min(width / kScreenWidth, height / kScreenHeight);
-  return scale >= 1 && width == kScreenWidth * scale && height == kScreenHeight * scale;
+bool RedrawsAll(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -48,77 +52,108 @@ bool PictureFillsWindow(SDL_Renderer* renderer) {
 bool SdlWindow::Open() {
   if (window_) return true;
   ChooseVideoDrivers();
+  WatchX11Errors();  // before SDL's video starts, which passes X's errors on
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   videoStarted_ = true;
-  int scale = ScaleForDesktop();
+  // On X the window's surface is shown by the X server itself, from shared
+  // memory, and no OpenGL context is probed and thrown away to decide so.
+  // Wayland has no such surface of its own: there SDL shows it through a
+  // renderer's texture, and the hint would leave it without any.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  PixelSize usable = UsableDesktop();
+  PixelSize size = OpeningSize(usable);
   // SDL names the window's class after the program, "gerippel", the name
   // the desktop's menu entry looks for.
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (window_) {
-    // Smaller than 1:1 the whole-number scale has nothing left to show.
-    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-    renderer_ = CreateWindowRenderer(window_);
-  }
-  if (renderer_) {
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    RecreateTexture();
-  }
-  if (!texture_) {
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_ || !presenter_.Start() || !SDL_GetWindowSurface(window_)) {
     Close();
     return false;
   }
+  PixelSize least = MinimumSize(usable);
+  SDL_SetWindowMinimumSize(window_, least.width, least.height);
+  ApplyIcon();
+  NoteOwnWindow(window_);
+  SDL_AddEventWatch(WatchEvent, this);
+  redrawAll_ = true;
   DisplayChanged();
   SDL_StartTextInput();
   return true;
 }
 
 void SdlWindow::Close() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  if (window_) {
+    SDL_DelEventWatch(WatchEvent, this);
+    NoteOwnWindow(nullptr);
+    SDL_DestroyWindow(window_);
+  }
   window_ = nullptr;
+  coversScreen_ = false;
+  presenter_.Stop();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
 }
 
-void SdlWindow::RecreateTexture() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  // XRGB8888: the same bytes as opaque ARGB8888, and with no alpha to blend
-  // it is a plain copy, onto the window surface of SDL's software renderer
-  // as much as on the graphics card.
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               kScreenWidth, kScreenHeight);
-  if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+void SdlWindow::ApplyIcon() {
+  if (icon_.width <= 0 || icon_.rgba.size() != size_t(icon_.width) * size_t(icon_.height)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.rgba.data(), icon_.width, icon_.height, 32,
+                                                         icon_.width * 4, SDL_PIXELFORMAT_RGBA8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+  SDL_FreeSurface(icon);
+}
+
+int SdlWindow::WatchEvent(void* self, SDL_Event* event) {
+  SeeX11Event(*event);
+  if (event->type == SDL_WINDOWEVENT && RedrawsAll(event->window.event)) {
+    static_cast<SdlWindow*>(self)->redrawAll_ = true;
+  }
+  return 0;
 }
 
 void SdlWindow::Present(const Screen* screen) {
   if (!window_) return;
-  if (!screen || !PictureFillsWindow(renderer_)) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the bars, or all of text mode
+  // A new surface after every change of the window's size; sizes are of it,
+  // in the display's own pixels.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  const std::vector<SDL_Rect>& drawn =
+      screen ? presenter_.Draw(*screen, surface, redrawAll_) : presenter_.DrawBlack(surface);
+  redrawAll_ = false;
+  if (drawn.empty()) return;
+  if (drawn.size() > kMostRectsSent) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
   }
-  if (screen) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      ScreenToArgb(*screen, pixels, pitch);
-      SDL_UnlockTexture(texture_);
-    }
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  }
-  SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::ToggleFullscreen() {
   if (!window_) return;
-  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  bool full = coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (coversScreen_) {
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    coversScreen_ = false;
+  } else if (!full && !WindowManagerRuns(window_)) {
+    CoverScreen();
+  } else {
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   // The old PC had no mouse; its pointer only covers the picture.
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  redrawAll_ = true;
+}
+
+void SdlWindow::CoverScreen() {
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_SetWindowPosition(window_, screen.x, screen.y);
+  SDL_SetWindowSize(window_, screen.w, screen.h);
+  coversScreen_ = true;
 }
 
 void SdlWindow::DisplayChanged() {
@@ -129,6 +164,7 @@ void SdlWindow::DisplayChanged() {
     hz = mode.refresh_rate;
   }
   refreshInterval_ = 1'000'000 / hz;
+  redrawAll_ = true;
 }
 
 }  // namespace pc

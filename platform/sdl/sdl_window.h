@@ -1,14 +1,29 @@
-// The game's window: the 640x480 screen scaled up by a whole factor, sharp
-// and at 4:3 whatever the window's size, with black bars around it.
+// The game's window: the 640x480 screen in the largest 4:3 box that fits
+// the window (or the whole screen, after Alt+Enter), centred between black
+// bars, exact at whole factors and sharp at others (window_scale.h). It
+// draws through SDL's window surface, without a renderer: nothing of
+// OpenGL is started where SDL can show a surface itself (X11), and only
+// the parts of the picture that changed are drawn and sent.
 #pragma once
 
-#include <SDL_render.h>
+#include <SDL_events.h>
 #include <SDL_video.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/raster/screen.h"
+#include "platform/sdl/picture_presenter.h"
 
 namespace pc {
+
+// The window's icon: pixels row by row, each 0xRRGGBBAA.
+struct WindowIcon {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgba;
+};
 
 class SdlWindow {
  public:
@@ -16,6 +31,9 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow() { Close(); }
+
+  // Shown on the window from when it opens.
+  void SetIcon(WindowIcon icon) { icon_ = std::move(icon); }
 
   // Starts SDL's video and opens the window at the largest whole scale that
   // fits the desktop. False when no display can show a window.
@@ -31,14 +49,22 @@ class SdlWindow {
   Micros RefreshInterval() const { return refreshInterval_; }
   // The window moved to another display, or the display changed mode.
   void DisplayChanged();
-  // The renderer lost its textures.
-  void RecreateTexture();
 
  private:
+  // Notes the window events after which all of the picture is drawn again.
+  static int WatchEvent(void* self, SDL_Event* event);
+  void ApplyIcon();
+  // Full screen where no window manager makes it so: the window itself
+  // moved and sized to cover the screen.
+  void CoverScreen();
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  PicturePresenter presenter_;
+  WindowIcon icon_;
   bool videoStarted_ = false;
+  bool redrawAll_ = true;
+  bool coversScreen_ = false;
+  SDL_Rect windowed_ = {};  // where the window was before it covered the screen
   Micros refreshInterval_ = 1'000'000 / 60;
 };
 

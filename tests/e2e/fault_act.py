@@ -8,6 +8,8 @@ ACTION is one of
             message a window manager would (none runs under Xvfb)
     TERM    send PID SIGTERM
     INT     send PID SIGINT
+    destroy destroy WINDOW from another program (as xdotool windowclose does)
+    server  kill the X server, whose process is $FAULT_X_SERVER, with SIGKILL
 
 With SOUND_FILE (the recording SDL's disk audio driver writes), prints
 "ready" once it knows how long the recording is, then acts as soon as sound
@@ -58,6 +60,7 @@ def xlib():
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                ctypes.POINTER(XEvent)]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     return x11
 
 
@@ -75,13 +78,22 @@ def send_client_message(x11, display, window, message_type, data):
         sys.exit(f"{sys.argv[0]}: the message could not be sent")
 
 
-def press_close_button(window):
+def on_display(act):
     x11 = xlib()
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("fault_act.py: cannot open the display")
-    send_client_message(x11, display, window, b"WM_PROTOCOLS", [b"WM_DELETE_WINDOW", 0])
+    act(x11, display)
     x11.XCloseDisplay(display)  # flushes the request
+
+
+def press_close_button(window):
+    on_display(lambda x11, display: send_client_message(x11, display, window, b"WM_PROTOCOLS",
+                                                        [b"WM_DELETE_WINDOW", 0]))
+
+
+def destroy_window(window):
+    on_display(lambda x11, display: x11.XDestroyWindow(display, window))
 
 
 def size_of(path):
@@ -124,14 +136,18 @@ def gone(pid):
 
 
 def main():
-    if len(sys.argv) not in (4, 5) or sys.argv[3] not in ("close", "TERM", "INT"):
-        sys.exit("usage: fault_act.py PID WINDOW close|TERM|INT [SOUND_FILE]")
+    if len(sys.argv) not in (4, 5) or sys.argv[3] not in ("close", "TERM", "INT", "destroy", "server"):
+        sys.exit("usage: fault_act.py PID WINDOW close|TERM|INT|destroy|server [SOUND_FILE]")
     pid, window, action = int(sys.argv[1]), int(sys.argv[2], 0), sys.argv[3]
     if len(sys.argv) == 5:
         wait_for_sound(sys.argv[4])
     acted = time.monotonic()
     if action == "close":
         press_close_button(window)
+    elif action == "destroy":
+        destroy_window(window)
+    elif action == "server":
+        os.kill(int(os.environ["FAULT_X_SERVER"]), signal.SIGKILL)
     else:
         os.kill(pid, signal.SIGTERM if action == "TERM" else signal.SIGINT)
     while not gone(pid) and time.monotonic() - acted < GONE_TIMEOUT_SECONDS:

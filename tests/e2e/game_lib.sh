@@ -99,7 +99,13 @@ game_shows_as() {
   game_same_pictures "$E2E_TMP/shot.ppm" "$E2E_TMP/want.ppm"
 }
 
-game_shows() { game_shows_as "$1"; }
+# game_shows PNG: the window shows PNG by its rule of scaling (the largest
+# 4:3 box, centred, black around it; exact at whole factors, sharp at
+# others). What differs stays in GAME_DIFFER.
+game_shows() {
+  e2e_shot "$E2E_TMP/shot.ppm" || return 1
+  GAME_DIFFER=$(python3 "$E2E_DIR/window_picture.py" "$E2E_TMP/shot.ppm" "$1" 2>&1)
+}
 game_shows_shape() { game_shows_as "$1" -fill white +opaque black; }
 
 # Every try of such a check takes a screenshot and compares it: a few a
@@ -117,7 +123,7 @@ game_wait_for() {
   local seconds=$1 check=$2 png=$3
   GAME_DIFFER=
   game_until "$seconds" "$check" "$png" ||
-    e2e_fail "the window did not show ${png##*/} within ${seconds}s (last shot: ${GAME_DIFFER:-no} pixels differ)"
+    e2e_fail "the window did not show ${png##*/} within ${seconds}s (last shot: ${GAME_DIFFER:-none})"
 }
 
 game_wait_intro() {

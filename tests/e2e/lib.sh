@@ -5,6 +5,10 @@
 #
 #   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY,
 #                              German keyboard layout
+#   e2e_stop_xvfb              stop it (and what runs on it), for another
+#   e2e_wm                     start a window manager (evilwm) on it
+#   e2e_weston WxH             start a Wayland compositor (weston) in a window
+#                              of it at 0,0: $E2E_WAYLAND names its socket
 #   e2e_start CMD...           start the program; stdout and stderr in files
 #   e2e_audio_pipe FILE        a pipe for SDL's disk audio driver whose stream
 #                              goes on in FILE however often the program
@@ -12,6 +16,11 @@
 #   e2e_window                 wait for "Das Gerippel", focus it: $E2E_WID
 #   e2e_keys KEY...            type xdotool key names into the focused window
 #   e2e_shot FILE              screenshot of the window (PNG, PPM: by extension)
+#   e2e_pattern                the probe's test picture: $E2E_TMP/pattern.ppm
+#   e2e_shows WANT [root]      the window (or with root the whole screen) shows
+#                              the 640x480 picture WANT (or --black) by the
+#                              window's rule of scaling (window_picture.py)
+#   e2e_expect_picture FAILURE WANT [ROOT]   fail unless it does within 15 s
 #   e2e_until SECONDS CMD...   retry CMD until it succeeds; false after SECONDS
 #   e2e_wait_exit SECONDS      wait for the program to end: $E2E_RC
 #   e2e_cpu_ticks              CPU clock ticks the program has used so far
@@ -25,6 +34,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
+E2E_WM_PID=
+E2E_WESTON_PID=
+E2E_WAYLAND=
 E2E_PID=
 E2E_AUDIO_PID=
 E2E_WID=
@@ -35,7 +47,7 @@ E2E_ERR=$E2E_TMP/stderr
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then kill -KILL "$E2E_PID" 2>/dev/null || true; fi
   if [ -n "$E2E_AUDIO_PID" ]; then kill "$E2E_AUDIO_PID" 2>/dev/null || true; fi
-  if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
+  e2e_stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
@@ -89,6 +101,42 @@ e2e_audio_pipe() {
   E2E_AUDIO_PID=$!
 }
 
+# evilwm's own default font comes with the 75 dpi fonts; "fixed" comes with
+# the fonts every X server has.
+e2e_wm() {
+  evilwm --fn fixed --bw 0 >"$E2E_TMP/wm.log" 2>&1 &
+  E2E_WM_PID=$!
+  wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
+}
+
+# weston's headless backend makes SDL itself fail to start, so it runs with
+# its X11 backend and its software renderer, with a runtime folder and a
+# socket of its own. Its desktop is one flat colour, E2E_WESTON_BACKGROUND,
+# with no panel: nothing there to start by a stray click.
+E2E_WESTON_BACKGROUND=336699
+e2e_weston() {
+  local size=${1:-1024x768}
+  export XDG_RUNTIME_DIR=$E2E_TMP/xdg
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  E2E_WAYLAND=gerippel-e2e-$$
+  printf '[shell]\nbackground-color=0xff%s\npanel-position=none\nlocking=false\n' "$E2E_WESTON_BACKGROUND" \
+    >"$E2E_TMP/weston.ini"
+  weston --config="$E2E_TMP/weston.ini" --backend=x11-backend.so --use-pixman --socket="$E2E_WAYLAND" \
+    --width="${size%x*}" --height="${size#*x}" --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+  E2E_WESTON_PID=$!
+  e2e_until 30 test -S "$XDG_RUNTIME_DIR/$E2E_WAYLAND" || e2e_fail "weston did not start: $(tail -n 5 "$E2E_TMP/weston.log")"
+}
+
+e2e_stop_xvfb() {
+  local pid
+  for pid in $E2E_WESTON_PID $E2E_WM_PID $E2E_XVFB_PID; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  E2E_WESTON_PID= E2E_WM_PID= E2E_XVFB_PID=
+}
+
 e2e_start() {
   "$@" >"$E2E_OUT" 2>"$E2E_ERR" &
   E2E_PID=$!
@@ -130,6 +178,33 @@ e2e_x_keys() {
 
 e2e_shot() {
   xwd -id "$E2E_WID" -silent | convert xwd:- "$1"
+}
+
+# Its fields of stripes show a doubled column or row.
+E2E_PATTERN_FIELDS=()
+e2e_pattern() {
+  read -r -d '' -a E2E_PATTERN_FIELDS < <("$HOST_PROBE" --pattern "$E2E_TMP/pattern.ppm") || true
+  [ ${#E2E_PATTERN_FIELDS[@]} -gt 0 ] || e2e_fail "the probe wrote no pattern"
+}
+
+e2e_shows() {
+  local want=$1 fields=()
+  if [ "${2:-}" = root ]; then
+    xwd -root -silent | convert xwd:- "$E2E_TMP/shot.ppm" || return 1
+  else
+    e2e_shot "$E2E_TMP/shot.ppm" || return 1
+  fi
+  [ "$want" != "$E2E_TMP/pattern.ppm" ] || fields=("${E2E_PATTERN_FIELDS[@]}")
+  python3 "$E2E_DIR/window_picture.py" "$E2E_TMP/shot.ppm" "$want" "${fields[@]}" 2>"$E2E_TMP/shows"
+}
+
+e2e_expect_picture() {
+  local failure=$1; shift
+  local deadline=$(( $(e2e_now_ms) + 15000 ))
+  until e2e_shows "$@"; do
+    [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "$failure: $(cat "$E2E_TMP/shows")"
+    sleep 0.25
+  done
 }
 
 e2e_wait_exit() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The window hidden and shown again, resized to tiny and huge sizes, and
+# The window hidden and shown again, resized to its smallest and to huge
+# sizes, and
 # switched to full screen and back, between turns: each time the picture
-# comes back whole, at the largest whole scale that fits, and the game then
+# comes back whole, in the largest 4:3 box that fits, and the game then
 # plays on to the end of the won route with exit code 0. Alt+Enter is not a
 # key of the game: the turns after it are the same.
 . "$E2E_DIR/fault_lib.sh"
@@ -22,12 +23,7 @@ turns() {  # turns NAME KEY...: type the keys, wait for the headless host's pict
 }
 
 e2e_xvfb 3000x2000x24
-# Full screen takes a window manager: without one SDL takes the window for
-# full screen while nothing has made it so. Its own default font, "variable",
-# is in none of the test packages; "fixed" is in xfonts-base.
-evilwm --bw 0 --fn fixed >"$E2E_TMP/wm.log" 2>&1 &
-wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"
+e2e_wm
 
 mapfile -t route < <(game_route "$E2E_DIR/../data/routes/won.keys")
 SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
@@ -46,16 +42,20 @@ game_wait_for 30 game_shows "$E2E_TMP/first.png"
 echo "hidden and shown: the picture is back"
 turns second "${route[@]:4:4}"
 
-resize 50 40
-game_wait_for 30 game_shows "$E2E_TMP/second.png"  # the middle of the picture at scale 1
+# As small as the window may be (its minimum size, one unscaled picture),
+# and not 4:3.
+resize 640 480
+game_wait_for 30 game_shows "$E2E_TMP/second.png"
+resize 700 480
+game_wait_for 30 game_shows "$E2E_TMP/second.png"
 resize "${normal%x*}" "${normal#*x}"
 game_wait_for 30 game_shows "$E2E_TMP/second.png"
-echo "50x40 and back: the picture is back"
+echo "640x480, 700x480 and back: the picture is back"
 turns third "${route[@]:8:7}"
 
 xdotool windowmove --sync "$E2E_WID" 0 0  # all of it on the screen, for the screenshot
 resize 3000 2000
-game_wait_for 30 game_shows "$E2E_TMP/third.png"  # scale 4 between black bars
+game_wait_for 30 game_shows "$E2E_TMP/third.png"  # 2666x2000, sharp, between black bars
 resize "${normal%x*}" "${normal#*x}"
 game_wait_for 30 game_shows "$E2E_TMP/third.png"
 echo "3000x2000 and back: the picture is back"

@@ -1,6 +1,7 @@
 #include "tools/icon/figure_sprite.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "pictures/skeleton.h"
 #include "platform/graph.h"
@@ -37,30 +38,37 @@ bool IsFigure(const pc::Screen& screen, int x, int y) {
 }  // namespace
 
 RgbaImage DrawFigureSprite() {
-  pc::HeadlessHost host({});
-  if (pc::RunProgram(host, DrawOnBackdrop) != 0) return {};
-  const pc::Screen& drawn = host.LastShown();
+  // The host on the heap, given back with its pictures before the game's
+  // window opens: the window draws its icon at start.
+  auto host = std::make_unique<pc::HeadlessHost>(pc::HeadlessHost::Options{});
+  if (pc::RunProgram(*host, DrawOnBackdrop) != 0) return {};
+  auto drawn = std::make_unique<pc::Screen>(host->LastShown());
+  host.reset();
 
   int left = pc::kScreenWidth, right = -1, top = pc::kScreenHeight, bottom = -1;
   for (int y = 0; y < pc::kScreenHeight; ++y) {
     for (int x = 0; x < pc::kScreenWidth; ++x) {
-      if (!IsFigure(drawn, x, y)) continue;
+      if (!IsFigure(*drawn, x, y)) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
   }
-  if (right < 0) return {};
+  if (right < 0) {
+    drawn.reset();
+    return {};
+  }
 
   RgbaImage sprite(right - left + 1, bottom - top + 1);
   for (int y = 0; y < sprite.height; ++y) {
     for (int x = 0; x < sprite.width; ++x) {
-      if (IsFigure(drawn, left + x, top + y)) {
-        sprite.Set(x, y, pc::kPalette[drawn.At(left + x, top + y) & 15] << 8 | 0xFF);
+      if (IsFigure(*drawn, left + x, top + y)) {
+        sprite.Set(x, y, pc::kPalette[drawn->At(left + x, top + y) & 15] << 8 | 0xFF);
       }
     }
   }
+  drawn.reset();
   return sprite;
 }
 

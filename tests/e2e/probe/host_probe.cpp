@@ -1,10 +1,12 @@
 // A small program that exercises the real host the way the game does, for
 // the end-to-end tests: it shows a test picture, prints every key it reads
-// and beeps for it, and exits on Esc. It also checks the tests' screenshots
-// and presses the close button for them.
+// and beeps for it, and exits on Esc. It also writes the picture the tests'
+// screenshots should show and presses the close button for them.
 //
 //   gerippel-host-probe                      run in the window
-//   gerippel-host-probe --compare SHOT.ppm [--black]
+//   gerippel-host-probe --pattern OUT.ppm    the test picture, 640x480; prints
+//                                            its fields of stripes as options
+//                                            of window_picture.py
 //   gerippel-host-probe --close WINDOW-ID    the close button of a window
 //
 // Keys: c text mode, o graphics again, l 440 Hz for 400 ms, m 330 Hz then
@@ -13,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/graph.h"
@@ -62,18 +64,15 @@ void Probe() {
   }
 }
 
-int Compare(const char* path, bool black) {
-  std::string difference = probe::CompareShot(path, black);
-  if (difference.empty()) return 0;
-  std::fprintf(stderr, "%s\n", difference.c_str());
-  return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "--compare") == 0) {
-    return Compare(argv[2], argc >= 4 && std::strcmp(argv[3], "--black") == 0);
+  if (argc == 3 && std::strcmp(argv[1], "--pattern") == 0) {
+    if (!probe::WritePattern(argv[2])) return 1;
+    for (auto [option, f] : {std::pair{"--columns", probe::kColumnStripes}, std::pair{"--rows", probe::kRowStripes}}) {
+      std::printf("%s %d,%d,%d,%d\n", option, f.x, f.y, f.width, f.height);
+    }
+    return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "--close") == 0) {
     return probe::AskWindowToClose(std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;

@@ -1,4 +1,4 @@
-// The test picture the probe shows, and a check of a screenshot against it.
+// The test picture the probe shows.
 #pragma once
 
 #include <string>
@@ -8,13 +8,19 @@
 namespace probe {
 
 // Blocks of all 16 colours, one-pixel diagonals and a one-pixel frame, so
-// that a shifted, blurred or wrongly scaled picture shows.
+// that a shifted, blurred or wrongly scaled picture shows; and two fields of
+// one-pixel stripes (kStripes), columns above and rows below, in which a
+// column or row drawn twice shows.
 void DrawPattern(pc::Screen& screen);
 
-// Compares a binary PPM screenshot of the window with the pattern (or with
-// black, in text mode) as the window should show it: at the largest whole
-// scale that fits, centred between black bars. Empty when it matches,
-// otherwise what differs.
-std::string CompareShot(const std::string& ppmPath, bool black);
+// The fields of stripes: x, y, width and height of each.
+struct Field {
+  int x, y, width, height;
+};
+inline constexpr Field kColumnStripes = {32, 32, 96, 48};
+inline constexpr Field kRowStripes = {32, 80, 96, 48};
+
+// The pattern as a binary PPM of 640x480, what the window should show.
+bool WritePattern(const std::string& ppmPath);
 
 }  // namespace probe

@@ -1,0 +1,61 @@
+// Draws the screen into a window's surface, only where it changed.
+//
+// It keeps the colour indices the window shows. Each present compares the
+// screen with them in tiles (changed_tiles.h) and converts, scales and
+// draws only the tiles that differ, all through SDL's own blits: the
+// palette's lookup from an 8-bit surface, nearest neighbour at a whole
+// factor, and the "sharp" two steps (window_scale.h) at any other. Each
+// tile is scaled on its own, the same way whether it is drawn alone or with
+// the whole picture, so that drawing part of it gives the pixels that
+// drawing all of it would.
+#pragma once
+
+#include <SDL_surface.h>
+
+#include <vector>
+
+#include "platform/raster/screen.h"
+#include "platform/sdl/changed_tiles.h"
+#include "platform/sdl/window_scale.h"
+
+namespace pc {
+
+class PicturePresenter {
+ public:
+  PicturePresenter() = default;
+  PicturePresenter(const PicturePresenter&) = delete;
+  PicturePresenter& operator=(const PicturePresenter&) = delete;
+  ~PicturePresenter() { Stop(); }
+
+  // False when there is no memory for its copy of the screen.
+  bool Start();
+  void Stop();
+
+  // Draws `screen` into `target`: all of it with black bars around when
+  // `everything`, or when `target`'s size or format is new; otherwise only
+  // the tiles that differ from those drawn last. Returns the rectangles of
+  // `target` it drew into.
+  const std::vector<SDL_Rect>& Draw(const Screen& screen, SDL_Surface* target, bool everything);
+  // Black all over, as in text mode. The next Draw draws everything.
+  const std::vector<SDL_Rect>& DrawBlack(SDL_Surface* target);
+
+ private:
+  bool Prepare(SDL_Surface* target);
+  void DrawRun(const TileRun& run, SDL_Surface* target);
+  // Nearest neighbour to sharpScale, then linear into the tile's place.
+  void DrawSharpTile(const SDL_Rect& source, const SDL_Rect& place, SDL_Surface* target);
+  // The left or top edge in the window of screen column x or row y.
+  int WindowX(int x) const;
+  int WindowY(int y) const;
+
+  SDL_Surface* shown_ = nullptr;    // the indices the window shows
+  SDL_Surface* colours_ = nullptr;  // one row of tiles of them in the window's format
+  SDL_Surface* scaled_ = nullptr;   // one tile at sharpScale
+  bool shownValid_ = false;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
+  PictureLayout layout_;
+  std::vector<SDL_Rect> drawn_;
+};
+
+}  // namespace pc

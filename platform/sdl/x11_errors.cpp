@@ -1,0 +1,101 @@
+#include "platform/sdl/x11_errors.h"
+
+#include <SDL_syswm.h>
+
+#if __has_include(<X11/Xlib.h>) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#define GERIPPEL_HAVE_XLIB 1
+#endif
+
+namespace pc {
+
+#ifdef GERIPPEL_HAVE_XLIB
+namespace {
+
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+using IoErrorHandler = int (*)(Display*);
+using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+
+// Xlib's own handler, which prints the error and ends the program.
+ErrorHandler xlibDefault = nullptr;
+std::atomic<unsigned long> ownWindow{0};
+// Our window once another program destroyed it: what SDL still asks of it,
+// to the end, fails.
+std::atomic<unsigned long> lostWindow{0};
+constexpr int kDisplayGoneExitCode = 255;
+
+void EndAsClosed() {
+  lostWindow = ownWindow.load();
+  SDL_Event quit = {};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+int OnXError(Display* display, XErrorEvent* error) {
+  bool badWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+  unsigned long own = ownWindow.load();
+  if (badWindow && own != 0 && error->resourceid == own) {
+    EndAsClosed();  // destroyed by another program
+    return 0;
+  }
+  if (badWindow && error->resourceid == lostWindow.load()) return 0;
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return xlibDefault ? xlibDefault(display, error) : 0;
+}
+
+// Xlib cannot go on once the connection is lost, and a handler must not
+// return: the program ends here, with what it wrote so far.
+int OnConnectionLost(Display*) {
+  std::fflush(nullptr);
+  _exit(kDisplayGoneExitCode);
+}
+
+}  // namespace
+
+void WatchX11Errors() {
+  // The game does not link libX11; SDL loads it with its video and may unload
+  // it after. Held here for good, so the handlers stay with the library.
+  static void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+  if (xlib == nullptr) return;
+  auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+  auto setIoHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+  if (setHandler == nullptr || setIoHandler == nullptr) return;
+  setHandler(nullptr);  // Xlib's default back, whatever was set before ...
+  xlibDefault = setHandler(OnXError);  // ... and handed to us
+  setIoHandler(OnConnectionLost);
+}
+
+void NoteOwnWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    ownWindow = 0;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    return;
+  }
+  ownWindow = info.info.x11.window;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void SeeX11Event(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  if (x.type == DestroyNotify && ownWindow != 0 && x.xdestroywindow.window == ownWindow) EndAsClosed();
+}
+
+#else
+
+void WatchX11Errors() {}
+void NoteOwnWindow(SDL_Window*) {}
+void SeeX11Event(const SDL_Event&) {}
+
+#endif
+
+}  // namespace pc

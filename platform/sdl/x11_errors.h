@@ -1,0 +1,32 @@
+// What the window does when X reports that something is gone.
+//
+// SDL wakes its own event wait by sending the window a message over a second
+// X connection, and answers a drag from another program with a message to
+// that program's window. When the window is destroyed (ours at the end of the
+// program, the other program's at any time) before the X server gets to the
+// message, the server reports BadWindow; such errors are dropped. When our
+// own window is destroyed by another program, or the connection to the X
+// server is lost, the display has gone away: the game ends as by the close
+// button, with 255. Xlib's default would print the error and end the
+// program with 1, the code for "graphics cannot be started".
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_video.h>
+
+namespace pc {
+
+// Installs the X error handlers. Call it before SDL starts its video: SDL
+// then passes errors on to them and puts the previous handler back when its
+// video stops. Without libX11 nothing.
+void WatchX11Errors();
+
+// The window whose loss ends the game (null: none). It also has SDL pass X's
+// own events on, to see the window destroyed while the game waits.
+void NoteOwnWindow(SDL_Window* window);
+
+// Called with every event SDL queues: X's note that our window was
+// destroyed ends the game.
+void SeeX11Event(const SDL_Event& event);
+
+}  // namespace pc
