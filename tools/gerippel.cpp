@@ -11,11 +11,10 @@ namespace {
 // The same skeleton as the desktop's icons, at a size window managers show.
 constexpr int kWindowIconSize = 64;
 
-pc::WindowIcon SkeletonIcon() {
-  icon::RgbaImage sprite = icon::DrawFigureSprite();
+pc::RgbaImage SkeletonIcon() {
+  pc::RgbaImage sprite = icon::DrawFigureSprite();
   if (sprite.width == 0) return {};
-  icon::RgbaImage image = icon::ScaleToIcon(sprite, kWindowIconSize);
-  return {image.width, image.height, std::move(image.pixels)};
+  return icon::ScaleToIcon(sprite, kWindowIconSize);
 }
 
 }  // namespace

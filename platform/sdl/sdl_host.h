@@ -30,7 +30,7 @@ class SdlHost : public Host {
   ~SdlHost() override;
 
   // The window's icon, set when the window opens.
-  void SetWindowIcon(WindowIcon icon) { window_.SetIcon(std::move(icon)); }
+  void SetWindowIcon(RgbaImage icon) { window_.SetIcon(std::move(icon)); }
 
   void Start() override;
   void Shutdown() override;

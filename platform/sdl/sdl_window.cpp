@@ -96,8 +96,8 @@ void SdlWindow::Close() {
 }
 
 void SdlWindow::ApplyIcon() {
-  if (icon_.width <= 0 || icon_.rgba.size() != size_t(icon_.width) * size_t(icon_.height)) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.rgba.data(), icon_.width, icon_.height, 32,
+  if (icon_.width <= 0 || icon_.pixels.size() != size_t(icon_.width) * size_t(icon_.height)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.pixels.data(), icon_.width, icon_.height, 32,
                                                          icon_.width * 4, SDL_PIXELFORMAT_RGBA8888);
   if (!icon) return;
   SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy

@@ -9,21 +9,12 @@
 #include <SDL_events.h>
 #include <SDL_video.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/clock.h"
 #include "platform/raster/screen.h"
+#include "platform/rgba_image.h"
 #include "platform/sdl/picture_presenter.h"
 
 namespace pc {
-
-// The window's icon: pixels row by row, each 0xRRGGBBAA.
-struct WindowIcon {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> rgba;
-};
 
 class SdlWindow {
  public:
@@ -33,7 +24,7 @@ class SdlWindow {
   ~SdlWindow() { Close(); }
 
   // Shown on the window from when it opens.
-  void SetIcon(WindowIcon icon) { icon_ = std::move(icon); }
+  void SetIcon(RgbaImage icon) { icon_ = std::move(icon); }
 
   // Starts SDL's video and opens the window at the largest whole scale that
   // fits the desktop. False when no display can show a window.
@@ -60,7 +51,7 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   PicturePresenter presenter_;
-  WindowIcon icon_;
+  RgbaImage icon_;
   bool videoStarted_ = false;
   bool redrawAll_ = true;
   bool coversScreen_ = false;

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "tools/icon/rgba_image.h"
+#include "platform/rgba_image.h"
 
 namespace icon {
 
 // False when the file cannot be written.
-bool WriteRgbaPng(const std::string& path, const RgbaImage& image);
+bool WriteRgbaPng(const std::string& path, const pc::RgbaImage& image);
 
 }  // namespace icon
