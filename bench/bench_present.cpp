@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "platform/raster/screen.h"
 #include "platform/sdl/picture_presenter.h"
@@ -19,8 +18,7 @@ namespace {
 struct Presenting {
   explicit Presenting(const benchmark::State& state)
       : target(SDL_CreateRGBSurfaceWithFormat(0, int(state.range(0)), int(state.range(1)), 32,
-                                              SDL_PIXELFORMAT_RGB888),
-               SDL_FreeSurface) {
+                                              SDL_PIXELFORMAT_RGB888)) {
     for (int y = 0; y < pc::kScreenHeight; ++y) {
       for (int x = 0; x < pc::kScreenWidth; ++x) screen.Set(x, y, static_cast<uint8_t>((x / 7 ^ y / 5) & 15));
     }
@@ -28,7 +26,7 @@ struct Presenting {
   }
   size_t Draw(bool whole) { return presenter.Draw(screen, target.get(), whole).size(); }
 
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> target;
+  pc::SurfacePtr target;
   pc::Screen screen;
   pc::PicturePresenter presenter;
 };
