@@ -57,20 +57,19 @@ const std::vector<SDL_Rect>& PicturePresenter::Draw(const Screen& screen, SDL_Su
                                                      bool everything) {
   drawn_.clear();
   if (!shown_ || !Prepare(target)) return drawn_;
-  std::vector<TileRun> runs;
   if (everything || !shownValid_) {
     for (int y = 0; y < kScreenHeight; ++y) {
       std::memcpy(static_cast<uint8_t*>(shown_->pixels) + y * shown_->pitch, screen.Row(y), kScreenWidth);
     }
     shownValid_ = true;
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    runs = AllTiles();
-    for (const TileRun& run : runs) DrawRun(run, target);
+    for (const TileRun& run : AllTiles()) DrawRun(run, target);
     drawn_.assign(1, SDL_Rect{0, 0, target->w, target->h});
     return drawn_;
   }
-  runs = TakeChangedTiles(screen, static_cast<uint8_t*>(shown_->pixels), shown_->pitch);
-  for (const TileRun& run : runs) DrawRun(run, target);
+  for (const TileRun& run : TakeChangedTiles(screen, static_cast<uint8_t*>(shown_->pixels), shown_->pitch)) {
+    DrawRun(run, target);
+  }
   return drawn_;
 }
 
