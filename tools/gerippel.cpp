@@ -11,10 +11,11 @@ namespace {
 // The same skeleton as the desktop's icons, at a size window managers show.
 constexpr int kWindowIconSize = 64;
 
-pc::RgbaImage SkeletonIcon() {
-  pc::RgbaImage sprite = icon::DrawFigureSprite();
-  if (sprite.width == 0) return {};
-  return icon::ScaleToIcon(sprite, kWindowIconSize);
+void SetSkeletonIcon(pc::SdlHost& host) {
+  icon::RgbaImage sprite = icon::DrawFigureSprite();
+  if (sprite.width == 0) return;
+  icon::RgbaImage image = icon::ScaleToIcon(sprite, kWindowIconSize);
+  host.SetWindowIcon(image.width, image.height, image.pixels.data());
 }
 
 }  // namespace
@@ -22,6 +23,6 @@ pc::RgbaImage SkeletonIcon() {
 int main() {
   tools::OpenStandardDescriptors();
   pc::SdlHost host;
-  host.SetWindowIcon(SkeletonIcon());
+  SetSkeletonIcon(host);
   return pc::RunProgram(host, MainProgram);
 }

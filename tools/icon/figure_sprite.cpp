@@ -37,7 +37,7 @@ bool IsFigure(const pc::Screen& screen, int x, int y) {
 
 }  // namespace
 
-pc::RgbaImage DrawFigureSprite() {
+RgbaImage DrawFigureSprite() {
   // The host on the heap, given back with its pictures before the game's
   // window opens: the window draws its icon at start.
   auto host = std::make_unique<pc::HeadlessHost>(pc::HeadlessHost::Options{});
@@ -60,7 +60,7 @@ pc::RgbaImage DrawFigureSprite() {
     return {};
   }
 
-  pc::RgbaImage sprite(right - left + 1, bottom - top + 1);
+  RgbaImage sprite(right - left + 1, bottom - top + 1);
   for (int y = 0; y < sprite.height; ++y) {
     for (int x = 0; x < sprite.width; ++x) {
       if (IsFigure(*drawn, left + x, top + y)) {

@@ -1,13 +1,13 @@
 // The skeleton as the game draws it, lifted off the emulated PC's screen.
 #pragma once
 
-#include "platform/rgba_image.h"
+#include "tools/icon/rgba_image.h"
 
 namespace icon {
 
 // Draws the skeleton on the headless host and returns the smallest image
 // that holds it, opaque where the figure is (its black face too) and
 // transparent around it. Empty (width 0) when the emulated PC could not draw.
-pc::RgbaImage DrawFigureSprite();
+RgbaImage DrawFigureSprite();
 
 }  // namespace icon

@@ -11,14 +11,14 @@ constexpr uint32_t kOpaqueBlack = 0x000000FF;
 
 bool IsOpaque(uint32_t pixel) { return (pixel & 0xFF) != 0; }
 
-bool OpaqueAt(const pc::RgbaImage& image, int x, int y) {
+bool OpaqueAt(const RgbaImage& image, int x, int y) {
   return x >= 0 && y >= 0 && x < image.width && y < image.height && IsOpaque(image.At(x, y));
 }
 
 // A one-pixel black border around everything opaque, so that the white
 // figure stands out on light backgrounds too.
-pc::RgbaImage AddOutline(const pc::RgbaImage& image) {
-  pc::RgbaImage framed(image.width + 2, image.height + 2);
+RgbaImage AddOutline(const RgbaImage& image) {
+  RgbaImage framed(image.width + 2, image.height + 2);
   for (int y = 0; y < framed.height; ++y) {
     for (int x = 0; x < framed.width; ++x) {
       int fromX = x - 1, fromY = y - 1;
@@ -45,7 +45,7 @@ void Covered(int i, double scale, int limit, int& first, int& last) {
 // Scaling down, one pixel stands for a block of sprite pixels. Taking just one
 // of them would drop every other line of the figure, so the block's most
 // common colour of the figure wins, then black (the face), then transparency.
-uint32_t BlockColour(const pc::RgbaImage& sprite, int left, int top, int right, int bottom) {
+uint32_t BlockColour(const RgbaImage& sprite, int left, int top, int right, int bottom) {
   std::map<uint32_t, int> counts;
   bool black = false;
   for (int y = top; y < bottom; ++y) {
@@ -58,13 +58,13 @@ uint32_t BlockColour(const pc::RgbaImage& sprite, int left, int top, int right, 
       }
     }
   }
-  if (counts.empty()) return black ? kOpaqueBlack : pc::RgbaImage::kTransparent;
+  if (counts.empty()) return black ? kOpaqueBlack : RgbaImage::kTransparent;
   return std::max_element(counts.begin(), counts.end(),
                           [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
-pc::RgbaImage Resize(const pc::RgbaImage& sprite, double scale) {
-  pc::RgbaImage resized(std::max(1, int(std::lround(sprite.width * scale))),
+RgbaImage Resize(const RgbaImage& sprite, double scale) {
+  RgbaImage resized(std::max(1, int(std::lround(sprite.width * scale))),
                     std::max(1, int(std::lround(sprite.height * scale))));
   for (int y = 0; y < resized.height; ++y) {
     for (int x = 0; x < resized.width; ++x) {
@@ -88,18 +88,18 @@ double ChooseScale(int spriteSide, int size) {
 
 }  // namespace
 
-pc::RgbaImage ScaleToIcon(const pc::RgbaImage& figure, int size) {
-  pc::RgbaImage scaled;
+RgbaImage ScaleToIcon(const RgbaImage& figure, int size) {
+  RgbaImage scaled;
   int side = std::max(figure.width, figure.height);
   if (side + 2 <= size) {
     // The outline as thick as one pixel of the old screen.
-    pc::RgbaImage framed = AddOutline(figure);
+    RgbaImage framed = AddOutline(figure);
     scaled = Resize(framed, ChooseScale(side + 2, size));
   } else {
     // Too small for that: the figure shrinks and the outline stays one pixel.
     scaled = AddOutline(Resize(figure, double(std::max(1, size - 2)) / side));
   }
-  pc::RgbaImage icon(size, size);
+  RgbaImage icon(size, size);
   int width = std::min(size, scaled.width);
   int height = std::min(size, scaled.height);
   int left = (size - width) / 2;

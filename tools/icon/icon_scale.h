@@ -3,7 +3,7 @@
 // backgrounds too.
 #pragma once
 
-#include "platform/rgba_image.h"
+#include "tools/icon/rgba_image.h"
 
 namespace icon {
 
@@ -13,6 +13,6 @@ namespace icon {
 // icon; otherwise the sprite is stretched to fill it, some pixels one wider
 // than others. An icon smaller than the sprite shrinks the figure first and
 // outlines it then, so that the outline stays one pixel thin.
-pc::RgbaImage ScaleToIcon(const pc::RgbaImage& sprite, int size);
+RgbaImage ScaleToIcon(const RgbaImage& sprite, int size);
 
 }  // namespace icon

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gerippel-icon SIZE OUTPUT.png  (SIZE 1 to %d)\n", kLargestSize);
     return 2;
   }
-  pc::RgbaImage sprite = icon::DrawFigureSprite();
+  icon::RgbaImage sprite = icon::DrawFigureSprite();
   if (sprite.width == 0) {
     std::fprintf(stderr, "gerippel-icon: the skeleton could not be drawn\n");
     return 1;

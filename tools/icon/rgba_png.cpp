@@ -24,7 +24,7 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 
 }  // namespace
 
-bool WriteRgbaPng(const std::string& path, const pc::RgbaImage& image) {
+bool WriteRgbaPng(const std::string& path, const RgbaImage& image) {
   std::vector<uint8_t> header;
   PutBigEndian(header, uint32_t(image.width));
   PutBigEndian(header, uint32_t(image.height));

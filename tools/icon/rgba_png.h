@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "platform/rgba_image.h"
+#include "tools/icon/rgba_image.h"
 
 namespace icon {
 
 // False when the file cannot be written.
-bool WriteRgbaPng(const std::string& path, const pc::RgbaImage& image);
+bool WriteRgbaPng(const std::string& path, const RgbaImage& image);
 
 }  // namespace icon

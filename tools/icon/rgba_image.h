@@ -1,11 +1,11 @@
-// An image of true colours with alpha: the window's icon, and the icon tool's pictures.
+// An image of true colours with alpha, for the icons.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace pc {
+namespace icon {
 
 // Pixels row by row, each as 0xRRGGBBAA.
 struct RgbaImage {
@@ -22,4 +22,4 @@ struct RgbaImage {
   void Set(int x, int y, uint32_t rgba) { pixels[size_t(y) * size_t(width) + size_t(x)] = rgba; }
 };
 
-}  // namespace pc
+}  // namespace icon
