@@ -64,26 +64,22 @@ static void TraceKeys(int got, const SDL_Event* event) {
   if (got && event && event->type == SDL_KEYDOWN) Trace("key", -1);
 }
 
-int SDL_PollEvent(SDL_Event* event) {
-  static int (*real)(SDL_Event*);
-  if (!real) real = (int (*)(SDL_Event*))Next("SDL_PollEvent");
-  int got = real(event);
-  TraceKeys(got, event);
-  return got;
-}
+/* SDL_PollEvent and SDL_WaitEvent: the same wrapper for either. */
+#define TRACE_KEYS_OF(name)                                \
+  int name(SDL_Event* event) {                             \
+    static int (*real)(SDL_Event*);                        \
+    if (!real) real = (int (*)(SDL_Event*))Next(#name);    \
+    int got = real(event);                                 \
+    TraceKeys(got, event);                                 \
+    return got;                                            \
+  }
+TRACE_KEYS_OF(SDL_PollEvent)
+TRACE_KEYS_OF(SDL_WaitEvent)
 
 int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
   static int (*real)(SDL_Event*, int);
   if (!real) real = (int (*)(SDL_Event*, int))Next("SDL_WaitEventTimeout");
   int got = real(event, timeout);
-  TraceKeys(got, event);
-  return got;
-}
-
-int SDL_WaitEvent(SDL_Event* event) {
-  static int (*real)(SDL_Event*);
-  if (!real) real = (int (*)(SDL_Event*))Next("SDL_WaitEvent");
-  int got = real(event);
   TraceKeys(got, event);
   return got;
 }

@@ -7,6 +7,22 @@ import subprocess
 import tempfile
 import time
 
+
+def cpu_seconds(pid):
+    """CPU time of all the process's threads so far, to the nanosecond: the
+    scheduler's own count (utime and stime in /proc/PID/stat are the same
+    time in 10 ms ticks, too coarse for a 0.5% goal)."""
+    total = 0
+    folder = f"/proc/{pid}/task"
+    for task in os.listdir(folder):
+        try:
+            with open(f"{folder}/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except FileNotFoundError:  # a thread that has just ended
+            pass
+    return total / 1e9
+
+
 class Traced:
     def __init__(self, command, session, trace_library, audio_env=None):
         fd, self.trace_path = tempfile.mkstemp(prefix="gerippel-trace-")
@@ -49,18 +65,7 @@ class Traced:
         return None
 
     def cpu_seconds(self):
-        """CPU time of all its threads so far, to the nanosecond: the
-        scheduler's own count (utime and stime in /proc/PID/stat are the same
-        time in 10 ms ticks, too coarse for a 0.5% goal)."""
-        total = 0
-        folder = f"/proc/{self.process.pid}/task"
-        for task in os.listdir(folder):
-            try:
-                with open(f"{folder}/{task}/schedstat") as stat:
-                    total += int(stat.read().split()[0])
-            except FileNotFoundError:  # a thread that has just ended
-                pass
-        return total / 1e9
+        return cpu_seconds(self.process.pid)
 
     def peak_resident_kib(self):
         """VmHWM: the most memory the process has held resident."""

@@ -9,6 +9,8 @@ import select
 import subprocess
 import time
 
+from traced import cpu_seconds
+
 
 class XSession:
     """Xvfb on a display it picks itself. 1024x768 keeps the game's window at
@@ -65,15 +67,7 @@ class XSession:
 
     def server_cpu_seconds(self):
         """CPU time the X server has used so far: drawing what programs send."""
-        total = 0
-        folder = f"/proc/{self.server.pid}/task"
-        for task in os.listdir(folder):
-            try:
-                with open(f"{folder}/{task}/schedstat") as stat:
-                    total += int(stat.read().split()[0])
-            except FileNotFoundError:
-                pass
-        return total / 1e9
+        return cpu_seconds(self.server.pid)
 
     def close(self):
         if self._dpy:

@@ -11,11 +11,11 @@ namespace {
 // The same skeleton as the desktop's icons, at a size window managers show.
 constexpr int kWindowIconSize = 64;
 
-pc::WindowIcon SkeletonIcon() {
+void SetSkeletonIcon(pc::SdlHost& host) {
   icon::RgbaImage sprite = icon::DrawFigureSprite();
-  if (sprite.width == 0) return {};
+  if (sprite.width == 0) return;
   icon::RgbaImage image = icon::ScaleToIcon(sprite, kWindowIconSize);
-  return {image.width, image.height, std::move(image.pixels)};
+  host.SetWindowIcon(image.width, image.height, image.pixels.data());
 }
 
 }  // namespace
@@ -23,6 +23,6 @@ pc::WindowIcon SkeletonIcon() {
 int main() {
   tools::OpenStandardDescriptors();
   pc::SdlHost host;
-  host.SetWindowIcon(SkeletonIcon());
+  SetSkeletonIcon(host);
   return pc::RunProgram(host, MainProgram);
 }

@@ -5,15 +5,10 @@
 #include <cstring>
 
 namespace pc {
-namespace {
-
-SDL_Rect ScreenRect(int x, int y, int width, int height) { return {x, y, width, height}; }
-
-}  // namespace
 
 bool PicturePresenter::Start() {
   if (shown_) return true;
-  shown_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 8, SDL_PIXELFORMAT_INDEX8);
+  shown_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 8, SDL_PIXELFORMAT_INDEX8));
   if (!shown_) return false;
   // The VGA's colour lookup sees only the low four bits of a pixel: 16
   // shows as 0 and 17 as 1.
@@ -23,16 +18,15 @@ bool PicturePresenter::Start() {
     colours[i] = {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
   }
   SDL_SetPaletteColors(shown_->format->palette, colours, 0, 256);
-  SDL_SetSurfaceBlendMode(shown_, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
   shownValid_ = false;
   return true;
 }
 
 void PicturePresenter::Stop() {
-  SDL_FreeSurface(scaled_);
-  SDL_FreeSurface(colours_);
-  SDL_FreeSurface(shown_);
-  scaled_ = colours_ = shown_ = nullptr;
+  scaled_.reset();
+  colours_.reset();
+  shown_.reset();
   shownValid_ = false;
   targetWidth_ = targetHeight_ = 0;
 }
@@ -41,15 +35,13 @@ bool PicturePresenter::Prepare(SDL_Surface* target) {
   bool sameTarget = colours_ && colours_->format->format == target->format->format &&
                     target->w == targetWidth_ && target->h == targetHeight_;
   if (sameTarget) return true;
-  SDL_FreeSurface(colours_);
-  SDL_FreeSurface(scaled_);
-  scaled_ = nullptr;
+  scaled_.reset();
   Uint32 format = target->format->format;
-  colours_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kTileSide, 32, format);
+  colours_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kTileSide, 32, format));
   layout_ = LayOut({target->w, target->h});
   if (colours_ && layout_.sharpScale > 0) {
     int side = kTileSide * layout_.sharpScale;
-    scaled_ = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format);
+    scaled_.reset(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
   }
   if (!colours_ || (layout_.sharpScale > 0 && !scaled_)) {
     targetWidth_ = targetHeight_ = 0;
@@ -65,27 +57,26 @@ const std::vector<SDL_Rect>& PicturePresenter::Draw(const Screen& screen, SDL_Su
                                                      bool everything) {
   drawn_.clear();
   if (!shown_ || !Prepare(target)) return drawn_;
-  std::vector<TileRun> runs;
   if (everything || !shownValid_) {
     for (int y = 0; y < kScreenHeight; ++y) {
       std::memcpy(static_cast<uint8_t*>(shown_->pixels) + y * shown_->pitch, screen.Row(y), kScreenWidth);
     }
     shownValid_ = true;
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    runs = AllTiles();
-    for (const TileRun& run : runs) DrawRun(run, target);
-    drawn_.assign(1, ScreenRect(0, 0, target->w, target->h));
+    for (const TileRun& run : AllTiles()) DrawRun(run, target);
+    drawn_.assign(1, SDL_Rect{0, 0, target->w, target->h});
     return drawn_;
   }
-  runs = TakeChangedTiles(screen, static_cast<uint8_t*>(shown_->pixels), shown_->pitch);
-  for (const TileRun& run : runs) DrawRun(run, target);
+  for (const TileRun& run : TakeChangedTiles(screen, static_cast<uint8_t*>(shown_->pixels), shown_->pitch)) {
+    DrawRun(run, target);
+  }
   return drawn_;
 }
 
 const std::vector<SDL_Rect>& PicturePresenter::DrawBlack(SDL_Surface* target) {
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   shownValid_ = false;
-  drawn_.assign(1, ScreenRect(0, 0, target->w, target->h));
+  drawn_.assign(1, SDL_Rect{0, 0, target->w, target->h});
   return drawn_;
 }
 
@@ -96,18 +87,18 @@ void PicturePresenter::DrawRun(const TileRun& run, SDL_Surface* target) {
   int x = run.first * kTileSide;
   int y = run.row * kTileSide;
   int width = run.count * kTileSide;
-  SDL_Rect indices = ScreenRect(x, y, width, kTileSide);
-  SDL_Rect source = ScreenRect(x, 0, width, kTileSide);  // the run in the strip of colours
+  SDL_Rect indices = {x, y, width, kTileSide};
+  SDL_Rect source = {x, 0, width, kTileSide};  // the run in the strip of colours
   SDL_Rect lookup = source;  // SDL_BlitSurface writes the clipped rectangle back
-  SDL_BlitSurface(shown_, &indices, colours_, &lookup);
-  SDL_Rect place = ScreenRect(WindowX(x), WindowY(y), WindowX(x + width) - WindowX(x),
-                              WindowY(y + kTileSide) - WindowY(y));
+  SDL_BlitSurface(shown_.get(), &indices, colours_.get(), &lookup);
+  SDL_Rect place = {WindowX(x), WindowY(y), WindowX(x + width) - WindowX(x),
+                    WindowY(y + kTileSide) - WindowY(y)};
   if (layout_.wholeScale > 0) {
-    SDL_SoftStretch(colours_, &source, target, &place);
+    SDL_SoftStretch(colours_.get(), &source, target, &place);
   } else {
     for (int tile = x; tile < x + width; tile += kTileSide) {
-      SDL_Rect tileSource = ScreenRect(tile, 0, kTileSide, kTileSide);
-      SDL_Rect tilePlace = ScreenRect(WindowX(tile), place.y, WindowX(tile + kTileSide) - WindowX(tile), place.h);
+      SDL_Rect tileSource = {tile, 0, kTileSide, kTileSide};
+      SDL_Rect tilePlace = {WindowX(tile), place.y, WindowX(tile + kTileSide) - WindowX(tile), place.h};
       DrawSharpTile(tileSource, tilePlace, target);
     }
   }
@@ -117,11 +108,13 @@ void PicturePresenter::DrawRun(const TileRun& run, SDL_Surface* target) {
 void PicturePresenter::DrawSharpTile(const SDL_Rect& source, const SDL_Rect& place, SDL_Surface* target) {
   if (place.w <= 0 || place.h <= 0) return;  // a picture narrower than its tiles
   SDL_Rect from = source;
-  SDL_Rect whole = ScreenRect(0, 0, scaled_->w, scaled_->h);
+  SDL_Rect whole = {0, 0, scaled_->w, scaled_->h};
   SDL_Rect to = place;
-  SDL_SoftStretch(colours_, &from, scaled_, &whole);
+  SDL_SoftStretch(colours_.get(), &from, scaled_.get(), &whole);
   // Linear scaling takes 32-bit pixels; any other window gets nearest neighbour.
-  if (SDL_SoftStretchLinear(scaled_, &whole, target, &to) != 0) SDL_SoftStretch(colours_, &from, target, &to);
+  if (SDL_SoftStretchLinear(scaled_.get(), &whole, target, &to) != 0) {
+    SDL_SoftStretch(colours_.get(), &from, target, &to);
+  }
 }
 
 }  // namespace pc

@@ -12,6 +12,7 @@
 
 #include <SDL_surface.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/raster/screen.h"
@@ -20,13 +21,13 @@
 
 namespace pc {
 
+struct FreeSurface {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
 class PicturePresenter {
  public:
-  PicturePresenter() = default;
-  PicturePresenter(const PicturePresenter&) = delete;
-  PicturePresenter& operator=(const PicturePresenter&) = delete;
-  ~PicturePresenter() { Stop(); }
-
   // False when there is no memory for its copy of the screen.
   bool Start();
   void Stop();
@@ -48,9 +49,9 @@ class PicturePresenter {
   int WindowX(int x) const;
   int WindowY(int y) const;
 
-  SDL_Surface* shown_ = nullptr;    // the indices the window shows
-  SDL_Surface* colours_ = nullptr;  // one row of tiles of them in the window's format
-  SDL_Surface* scaled_ = nullptr;   // one tile at sharpScale
+  SurfacePtr shown_;    // the indices the window shows
+  SurfacePtr colours_;  // one row of tiles of them in the window's format
+  SurfacePtr scaled_;   // one tile at sharpScale
   bool shownValid_ = false;
   int targetWidth_ = 0;
   int targetHeight_ = 0;

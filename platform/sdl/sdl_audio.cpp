@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+
 namespace pc {
 
 bool SdlAudio::Open() {

@@ -30,7 +30,7 @@ class SdlHost : public Host {
   ~SdlHost() override;
 
   // The window's icon, set when the window opens.
-  void SetWindowIcon(WindowIcon icon) { window_.SetIcon(std::move(icon)); }
+  void SetWindowIcon(int width, int height, const uint32_t* rgba) { window_.SetIcon(width, height, rgba); }
 
   void Start() override;
   void Shutdown() override;

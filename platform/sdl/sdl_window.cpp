@@ -73,7 +73,7 @@ bool SdlWindow::Open() {
   }
   PixelSize least = MinimumSize(usable);
   SDL_SetWindowMinimumSize(window_, least.width, least.height);
-  ApplyIcon();
+  if (icon_) SDL_SetWindowIcon(window_, icon_.get());  // SDL keeps its own copy
   NoteOwnWindow(window_);
   SDL_AddEventWatch(WatchEvent, this);
   redrawAll_ = true;
@@ -95,13 +95,12 @@ void SdlWindow::Close() {
   videoStarted_ = false;
 }
 
-void SdlWindow::ApplyIcon() {
-  if (icon_.width <= 0 || icon_.rgba.size() != size_t(icon_.width) * size_t(icon_.height)) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.rgba.data(), icon_.width, icon_.height, 32,
-                                                         icon_.width * 4, SDL_PIXELFORMAT_RGBA8888);
-  if (!icon) return;
-  SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
-  SDL_FreeSurface(icon);
+void SdlWindow::SetIcon(int width, int height, const uint32_t* rgba) {
+  icon_.reset();
+  if (width <= 0 || height <= 0) return;
+  SurfacePtr borrowed(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba), width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA8888));
+  if (borrowed) icon_.reset(SDL_DuplicateSurface(borrowed.get()));
 }
 
 int SdlWindow::WatchEvent(void* self, SDL_Event* event) {

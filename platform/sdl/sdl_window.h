@@ -10,20 +10,12 @@
 #include <SDL_video.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/raster/screen.h"
 #include "platform/sdl/picture_presenter.h"
 
 namespace pc {
-
-// The window's icon: pixels row by row, each 0xRRGGBBAA.
-struct WindowIcon {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> rgba;
-};
 
 class SdlWindow {
  public:
@@ -32,8 +24,9 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow() { Close(); }
 
-  // Shown on the window from when it opens.
-  void SetIcon(WindowIcon icon) { icon_ = std::move(icon); }
+  // Shown on the window from when it opens: `width` x `height` pixels row
+  // by row, each 0xRRGGBBAA. The window keeps a copy.
+  void SetIcon(int width, int height, const uint32_t* rgba);
 
   // Starts SDL's video and opens the window at the largest whole scale that
   // fits the desktop. False when no display can show a window.
@@ -53,14 +46,13 @@ class SdlWindow {
  private:
   // Notes the window events after which all of the picture is drawn again.
   static int WatchEvent(void* self, SDL_Event* event);
-  void ApplyIcon();
   // Full screen where no window manager makes it so: the window itself
   // moved and sized to cover the screen.
   void CoverScreen();
 
   SDL_Window* window_ = nullptr;
   PicturePresenter presenter_;
-  WindowIcon icon_;
+  SurfacePtr icon_;
   bool videoStarted_ = false;
   bool redrawAll_ = true;
   bool coversScreen_ = false;

@@ -18,13 +18,8 @@ namespace pc {
 #ifdef GERIPPEL_HAVE_XLIB
 namespace {
 
-using ErrorHandler = int (*)(Display*, XErrorEvent*);
-using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
-using IoErrorHandler = int (*)(Display*);
-using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
-
 // Xlib's own handler, which prints the error and ends the program.
-ErrorHandler xlibDefault = nullptr;
+XErrorHandler xlibDefault = nullptr;
 std::atomic<unsigned long> ownWindow{0};
 // Our window once another program destroyed it: what SDL still asks of it,
 // to the end, fails.
@@ -64,8 +59,8 @@ void WatchX11Errors() {
   // it after. Held here for good, so the handlers stay with the library.
   static void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
   if (xlib == nullptr) return;
-  auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
-  auto setIoHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+  auto setHandler = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+  auto setIoHandler = reinterpret_cast<decltype(&XSetIOErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
   if (setHandler == nullptr || setIoHandler == nullptr) return;
   setHandler(nullptr);  // Xlib's default back, whatever was set before ...
   xlibDefault = setHandler(OnXError);  // ... and handed to us

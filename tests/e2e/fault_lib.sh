@@ -108,13 +108,18 @@ fault_during_beeps() {
   echo "$what: $beeps of 11 beeps sounded"
 }
 
-fault_during_key_wait() {
+# A new game played to its third turn, where it waits for a key.
+fault_reach_key_wait() {
   game_expect turn-3 "enter up up left"
   game_record
   e2e_window
   game_wait_intro
   game_type enter up up left
   game_wait_for 60 game_shows "$E2E_TMP/turn-3.png"
+}
+
+fault_during_key_wait() {
+  fault_reach_key_wait
   fault_act_now "$1"
   fault_ends_at_once "$1 during a key wait"
 }

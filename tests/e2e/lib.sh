@@ -23,7 +23,10 @@
 #   e2e_expect_picture FAILURE WANT [ROOT]   fail unless it does within 15 s
 #   e2e_until SECONDS CMD...   retry CMD until it succeeds; false after SECONDS
 #   e2e_wait_exit SECONDS      wait for the program to end: $E2E_RC
+#   e2e_ends_at_once WHAT      the program ends with 255 within half a second
 #   e2e_cpu_ticks              CPU clock ticks the program has used so far
+#   e2e_expect_idle WHAT       fail unless the program, WHAT ("waiting for a key"), uses
+#                              at most a tenth of a core over 5 s
 #   e2e_now_ms                 the wall clock in milliseconds
 #   e2e_fail MESSAGE           fail the test
 set -euo pipefail
@@ -214,6 +217,16 @@ e2e_wait_exit() {
   wait "$E2E_PID" || E2E_RC=$?
 }
 
+e2e_ends_at_once() {
+  local began took
+  began=$(e2e_now_ms)
+  e2e_until 0.5 e2e_gone || e2e_fail "$1: the program still runs after 0.5 s"
+  took=$(( $(e2e_now_ms) - began ))
+  e2e_wait_exit 1
+  [ "$E2E_RC" -eq 255 ] || e2e_fail "$1: exit code $E2E_RC, not 255"
+  echo "$1: exit code 255 after $took ms"
+}
+
 # Gone, or a zombie that only waits to be reaped.
 e2e_gone() {
   local stat
@@ -229,4 +242,16 @@ e2e_cpu_ticks() {
   stat=${stat##*) }
   set -- $stat
   echo $(( ${12} + ${13} ))
+}
+
+# A wait that polls instead of sleeping burns a whole core; a tenth of one
+# leaves room for a loaded or sanitized build. bench/run holds the real goal.
+e2e_expect_idle() {
+  local ticks_per_second before used
+  ticks_per_second=$(getconf CLK_TCK)
+  before=$(e2e_cpu_ticks)
+  sleep 5
+  used=$(( $(e2e_cpu_ticks) - before ))
+  echo "CPU $1: $used ticks in 5 s ($ticks_per_second ticks a second)"
+  [ $(( used * 10 )) -le $(( 5 * ticks_per_second )) ] || e2e_fail "$1 used $used ticks in 5 s"
 }

@@ -38,10 +38,5 @@ e2e_window
 game_wait_intro
 hang_up "during the intro"
 
-game_expect turn-3 "enter up up left"
-game_record
-e2e_window
-game_wait_intro
-game_type enter up up left
-game_wait_for 60 game_shows "$E2E_TMP/turn-3.png"
+fault_reach_key_wait
 hang_up "during a key wait"

@@ -11,15 +11,10 @@ break_in_tune() {
   game_type enter
   game_wait_tune || return 0
   e2e_keys ctrl+Pause
-  began=$(e2e_now_ms)
-  e2e_until 0.5 e2e_gone || e2e_fail "the game still runs 0.5 s after Ctrl+Break"
-  took=$(( $(e2e_now_ms) - began ))
-  e2e_wait_exit 1
-  [ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Break, not 255"
+  e2e_ends_at_once "Ctrl+Break during the tune"
   # All five notes sounded: the break came after them.
   if game_audio | awk '$1 == "tone" && $3 >= 2500 * 48 { whole = 1 } END { exit !whole }'; then
     GAME_TOO_SLOW="the tune's notes were over before the break"
   fi
 }
 game_try 3 break_in_tune
-echo "Ctrl+Break during the tune: exit code 255 after $took ms"

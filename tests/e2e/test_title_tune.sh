@@ -35,16 +35,7 @@ awk '
     exit !ok
   }' "$E2E_TMP/tones" || e2e_fail "the tune in the audio stream is not the title tune"
 
-ticks_per_second=$(getconf CLK_TCK)
-before=$(e2e_cpu_ticks)
-sleep 5
-used=$(( $(e2e_cpu_ticks) - before ))
-echo "CPU while the title waits for Enter: $used ticks in 5 s ($ticks_per_second ticks a second)"
-# A wait that polls instead of sleeping burns a whole core; a tenth of one
-# leaves room for a loaded or sanitized build. bench/run holds the real goal.
-[ $(( used * 10 )) -le $(( 5 * ticks_per_second )) ] || e2e_fail "waiting for Enter used $used ticks in 5 s"
+e2e_expect_idle "waiting for Enter at the title"
 
 e2e_keys ctrl+Pause
-e2e_until 0.5 e2e_gone || e2e_fail "the game still runs 0.5 s after Ctrl+Break"
-e2e_wait_exit 1
-[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Break, not 255"
+e2e_ends_at_once "Ctrl+Break at the title"

@@ -24,6 +24,4 @@ shows_intro() { [ "$(colours)" -gt 2 ]; }
 e2e_until 15 shows_intro || e2e_fail "the window does not show the intro"
 
 kill -TERM "$E2E_PID"
-e2e_until 0.5 e2e_gone || e2e_fail "the game still runs 0.5 s after SIGTERM"
-e2e_wait_exit 1
-[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after SIGTERM, not 255"
+e2e_ends_at_once "SIGTERM during the intro"
