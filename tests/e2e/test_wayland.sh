@@ -42,6 +42,9 @@ focus_window() {
   e2e_until 30 window_there || e2e_fail "no window of the game in weston: $(tail -n 5 "$E2E_TMP/weston.log")"
   read -r w h x y <<<"$WINDOW_BOX"
   click_at $((${x#+} - 1 + w / 2)) $((${y#+} - 1 + h / 2))
+  # weston hands the keyboard over once it has taken the click; keys typed
+  # before that go nowhere on a loaded machine.
+  sleep 0.5
 }
 shows_unscaled() {  # shows_unscaled PNG: PICTURE_AT is where
   output_shot && PICTURE_AT=$(python3 "$E2E_DIR/find_picture.py" "$E2E_TMP/output.ppm" "$1")
