@@ -36,8 +36,7 @@ void SdlHost::Start() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, "Das Gerippel");
   SDL_Init(SDL_INIT_EVENTS);
-  // Without game pads the game runs all the same.
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  padsStarted_ = presented_ = false;
   signals_.Start(PushWakeEvent);
   started_ = true;
 }
@@ -56,6 +55,7 @@ bool SdlHost::OpenDisplay(const Screen&) { return window_.Open(); }
 
 bool SdlHost::Present(const Screen* screen) {
   window_.Present(screen);
+  presented_ = true;
   repaint_ = false;
   return true;
 }
@@ -79,6 +79,14 @@ TimeOfDay SdlHost::TimeOfDayAt(Micros) {
 }
 
 bool SdlHost::Pump(Keyboard& keyboard) {
+  // Game pads start once the window shows its first picture (or without a
+  // window): looking for them (udev, D-Bus) costs milliseconds the first
+  // frame need not wait for. Pads already plugged in arrive as plugged in.
+  // Without game pads the game runs all the same.
+  if (!padsStarted_ && (presented_ || !window_.IsOpen())) {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsStarted_ = true;
+  }
   SDL_Event event;
   keyboardFull_ = false;
   while (keyboard.HasRoomFor(kMostKeysPerEvent)) {
