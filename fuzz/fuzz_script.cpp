@@ -14,7 +14,7 @@
 #include "tools/headless/arguments.h"
 #include "tools/headless/key_script.h"
 #include "tools/headless/quoted.h"
-#include "tools/headless/utf8.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -68,13 +68,13 @@ size_t WellFormedLength(std::string_view text) {
 
 void CheckUtf8(std::string_view text) {
   for (size_t at = 0; at < std::min<size_t>(text.size(), 64); ++at) {
-    Require(cli::DecodeUtf8(text.substr(at)).length == WellFormedLength(text.substr(at)),
+    Require(pc::DecodeUtf8(text.substr(at)).length == WellFormedLength(text.substr(at)),
             "UTF-8 is read as the standard's table of well-formed sequences has it");
   }
   // A message shows the text with nothing a terminal would act on.
   for (const std::string& shown : {cli::Quoted(text), cli::Escaped(text)}) {
     for (size_t at = 0; at < shown.size();) {
-      const cli::Utf8Char c = cli::DecodeUtf8(std::string_view(shown).substr(at));
+      const pc::Utf8Char c = pc::DecodeUtf8(std::string_view(shown).substr(at));
       Require(c.length != 0, "a message is well-formed UTF-8");
       Require(c.code >= 0x20 && !(c.code >= 0x7F && c.code <= 0x9F),
               "a message holds no control character");

@@ -53,26 +53,41 @@ int UnicodeToCp437(char32_t ch) {
 
 }  // namespace
 
+Utf8Char DecodeUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  auto lead = static_cast<uint8_t>(text[0]);
+  if (lead < 0x80) return {1, lead};
+  size_t length = 0;
+  char32_t code = 0;
+  char32_t smallest = 0;  // below this the same code has a shorter form
+  if (lead >= 0xC0 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F, smallest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F, smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF7) {
+    length = 4, code = lead & 0x07, smallest = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() < length) return {};
+  for (size_t i = 1; i < length; ++i) {
+    auto next = static_cast<uint8_t>(text[i]);
+    if ((next & 0xC0) != 0x80) return {};
+    code = code << 6 | (next & 0x3F);
+  }
+  bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (code < smallest || isSurrogate || code > 0x10FFFF) return {};
+  return {length, code};
+}
+
+
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    auto lead = static_cast<uint8_t>(utf8[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      ++i;
-      continue;
-    }
-    char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      auto next = static_cast<uint8_t>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      ch = (ch << 6) | (next & 0x3F);
-    }
-    i += valid ? length : 1;
-    if (!valid) continue;
-    int byte = UnicodeToCp437(ch);
+  while (!utf8.empty()) {
+    Utf8Char c = DecodeUtf8(utf8);
+    utf8.remove_prefix(c.length == 0 ? 1 : c.length);
+    if (c.length == 0) continue;
+    int byte = UnicodeToCp437(c.code);
     if (byte >= 0) out.push_back(static_cast<char>(byte));
   }
   return out;

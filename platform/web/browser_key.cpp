@@ -20,13 +20,6 @@ char CtrlLetter(const BrowserKey& press) {
   return 0;
 }
 
-// One Unicode character, however many UTF-8 bytes it takes.
-bool IsOneCharacter(std::string_view utf8) {
-  int starts = 0;
-  for (char c : utf8) starts += (static_cast<uint8_t>(c) & 0xC0) != 0x80;
-  return starts == 1;
-}
-
 }  // namespace
 
 std::optional<KeyEvent> BrowserKeyToPc(const BrowserKey& press) {
@@ -50,7 +43,8 @@ std::optional<KeyEvent> BrowserKeyToPc(const BrowserKey& press) {
     }
     return placed->With(modifier);
   }
-  if (!IsOneCharacter(press.key)) return std::nullopt;
+  // One character, however many UTF-8 bytes it takes.
+  if (press.key.empty() || DecodeUtf8(press.key).length != press.key.size()) return std::nullopt;
   std::string byte = Utf8ToCp437(press.key);
   if (byte.size() != 1 || static_cast<uint8_t>(byte[0]) < 32) return std::nullopt;
   return KeyEvent{static_cast<uint8_t>(byte[0]), placed ? placed->codes[0].scan : uint8_t{0}};

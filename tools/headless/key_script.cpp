@@ -4,9 +4,8 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
-#include "tools/headless/key_names.h"
+#include "platform/pc_keys.h"
 #include "tools/headless/quoted.h"
-#include "tools/headless/utf8.h"
 
 namespace cli {
 namespace {
@@ -27,7 +26,7 @@ bool StartsCharacter(char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; 
 size_t Utf8ValidUpTo(std::string_view token) {
   size_t at = 0;
   while (at < token.size()) {
-    size_t length = DecodeUtf8(token.substr(at)).length;
+    size_t length = pc::DecodeUtf8(token.substr(at)).length;
     if (length == 0) return at;
     at += length;
   }
@@ -100,12 +99,12 @@ void KeyScriptParser::EndToken() {
   if (Utf8ValidUpTo(token) != token.size()) return Fail("malformed UTF-8 in " + Quoted(token));
   pc::ScriptEvent event;
   event.at = clock_;
-  if (DecodeUtf8(token).length == token.size()) {
+  if (pc::DecodeUtf8(token).length == token.size()) {
     std::string byte = pc::Utf8ToCp437(token);
     if (byte.size() != 1) {
       return Fail("the character " + Quoted(token) + " has no code page 437 byte");
     }
-    event.key = KeyTyping(static_cast<uint8_t>(byte[0]));
+    event.key = pc::keys::Typing(static_cast<uint8_t>(byte[0]));
   } else if (token[0] == '+') {
     std::optional<int64_t> ms = MillisecondsOf(token.substr(1));
     if (!ms) return Fail("bad time " + Quoted(token) + ": expected +N, N whole milliseconds");
@@ -120,7 +119,7 @@ void KeyScriptParser::EndToken() {
     clock_ += *ms * 1000;
     token_.clear();
     return;
-  } else if (std::optional<pc::KeyEvent> key = KeyNamed(token)) {
+  } else if (std::optional<pc::KeyEvent> key = pc::keys::Named(token)) {
     event.key = *key;
   } else if (EqualsIgnoringCase(token, "ctrl-break")) {
     event.isBreak = true;

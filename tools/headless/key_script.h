@@ -2,12 +2,13 @@
 //
 // A script is a list of tokens separated by white space. A single character
 // is the key that types it (UTF-8, which must have a code page 437 byte); a
-// longer token names a key (enter, up, f1, ctrl-a ... see key_names.h) or is
-// "ctrl-break", a break instead of a key; "+N" lets N milliseconds pass, at
-// most a day. Keys arrive at the script's clock, which starts at 0 and which
-// each +N moves on, so keys with no +N between them arrive together, queued in
-// order; more of them than the keyboard queue holds is an error, since those
-// beyond it could never reach the program.
+// longer token names a key (enter, up, f1, ctrl-a ... the names of
+// platform/pc_keys.h) or is "ctrl-break", a break instead of a key; "+N"
+// lets N milliseconds pass, at most a day. Keys arrive at the script's
+// clock, which starts at 0 and which each +N moves on, so keys with no +N
+// between them arrive together, queued in order; more of them than the
+// keyboard queue holds is an error, since those beyond it could never reach
+// the program.
 //
 // The parser reads strictly, so that any input, even an endless one, fails
 // early or parses in little memory: a control byte is an error where it

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tools/headless/utf8.h"
+#include "platform/cp437.h"
 
 namespace cli {
 namespace {
@@ -22,7 +22,7 @@ bool PutEscaped(std::string& out, std::string_view text, size_t maxShown, bool i
   size_t shown = 0;
   while (!text.empty()) {
     if (shown++ == maxShown) return false;
-    Utf8Char c = DecodeUtf8(text);
+    pc::Utf8Char c = pc::DecodeUtf8(text);
     if (c.length == 0) {
       PutHex(out, static_cast<uint8_t>(text[0]));
       text.remove_prefix(1);
