@@ -29,7 +29,7 @@ SdlHost::~SdlHost() { Shutdown(); }
 
 void SdlHost::Start() {
   clock_.Start();
-  repaint_ = keyboardFull_ = false;
+  keyboardFull_ = false;
   audioCheck_ = kForever;
   // SIGINT and SIGTERM are ours: SDL's handlers would only queue a quit
   // event that a blocked wait does not see.
@@ -56,7 +56,6 @@ bool SdlHost::OpenDisplay(const Screen&) { return window_.Open(); }
 bool SdlHost::Present(const Screen* screen) {
   window_.Present(screen);
   presented_ = true;
-  repaint_ = false;
   return true;
 }
 
@@ -109,7 +108,7 @@ bool SdlHost::Pump(Keyboard& keyboard) {
   gamepads_.Repeat(keyboard, Now());
   // A speaker silent for a while lets its device go; a sleep wakes for it.
   audioCheck_ = audio_.CloseIfIdle(Now());
-  return repaint_;
+  return window_.NeedsRedraw();
 }
 
 void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
@@ -131,10 +130,7 @@ void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
 
 void SdlHost::Handle(const SDL_Event& event, Keyboard& keyboard) {
   HandleHostEvent(event, keyboard);
-  if (keyboardInput_.Take(event, keyboard)) {
-    window_.ToggleFullscreen();
-    repaint_ = true;
-  }
+  if (keyboardInput_.Take(event, keyboard)) window_.ToggleFullscreen();
 }
 
 void SdlHost::HandleHostEvent(const SDL_Event& event, Keyboard& keyboard) {
@@ -144,18 +140,13 @@ void SdlHost::HandleHostEvent(const SDL_Event& event, Keyboard& keyboard) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: keyboard.Quit(); break;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.DisplayChanged(); [[fallthrough]];
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED: repaint_ = true; break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.DisplayChanged(); break;
         default: break;
       }
       break;
     case SDL_AUDIODEVICEREMOVED:
       if (!event.adevice.iscapture) audio_.DeviceRemoved(event.adevice.which);
       break;
-    case SDL_RENDER_TARGETS_RESET: repaint_ = true; break;
     default: break;
   }
 }

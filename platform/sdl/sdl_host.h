@@ -56,9 +56,8 @@ class SdlHost : public Host {
   KeyboardInput keyboardInput_;
   GamepadInput gamepads_;
   bool started_ = false;
-  bool presented_ = false;    // the window has shown a picture
-  bool padsStarted_ = false;  // SDL's game controllers are on
-  bool repaint_ = false;          // the window needs its picture again
+  bool presented_ = false;        // the window has shown a picture
+  bool padsStarted_ = false;      // SDL's game controllers are on
   bool keyboardFull_ = false;     // the last pump left keys in SDL's queue
   Micros audioCheck_ = kForever;  // when the audio device may close
 };

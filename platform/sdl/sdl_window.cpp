@@ -6,8 +6,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/window_scale.h"
-#include "platform/sdl/x11_errors.h"
-#include "platform/sdl/x11_window_manager.h"
+#include "platform/sdl/x11.h"
 
 namespace pc {
 namespace {

@@ -37,6 +37,9 @@ class SdlWindow {
 
   // Shows `screen`, or black (text mode) when it is null.
   void Present(const Screen* screen);
+  // The window lost its picture (shown, uncovered, resized, full screen
+  // toggled, moved to another display) and wants all of it again.
+  bool NeedsRedraw() const { return window_ != nullptr && redrawAll_; }
   void ToggleFullscreen();
   // The display's refresh period: the window presents no more often.
   Micros RefreshInterval() const { return refreshInterval_; }

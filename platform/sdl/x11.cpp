@@ -1,8 +1,9 @@
-#include "platform/sdl/x11_errors.h"
+#include "platform/sdl/x11.h"
 
 #include <SDL_syswm.h>
 
 #if __has_include(<X11/Xlib.h>) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
@@ -17,6 +18,18 @@ namespace pc {
 
 #ifdef GERIPPEL_HAVE_XLIB
 namespace {
+
+// The game does not link libX11; SDL loads it with its video and may unload
+// it after. Held here for good, so the handlers stay with the library.
+void* Xlib() {
+  static void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+  return xlib;
+}
+
+template <typename Function>
+Function* XlibFunction(const char* name) {
+  return Xlib() ? reinterpret_cast<Function*>(dlsym(Xlib(), name)) : nullptr;
+}
 
 // Xlib's own handler, which prints the error and ends the program.
 XErrorHandler xlibDefault = nullptr;
@@ -55,12 +68,8 @@ int OnConnectionLost(Display*) {
 }  // namespace
 
 void WatchX11Errors() {
-  // The game does not link libX11; SDL loads it with its video and may unload
-  // it after. Held here for good, so the handlers stay with the library.
-  static void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-  if (xlib == nullptr) return;
-  auto setHandler = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
-  auto setIoHandler = reinterpret_cast<decltype(&XSetIOErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"));
+  auto setHandler = XlibFunction<decltype(XSetErrorHandler)>("XSetErrorHandler");
+  auto setIoHandler = XlibFunction<decltype(XSetIOErrorHandler)>("XSetIOErrorHandler");
   if (setHandler == nullptr || setIoHandler == nullptr) return;
   setHandler(nullptr);  // Xlib's default back, whatever was set before ...
   xlibDefault = setHandler(OnXError);  // ... and handed to us
@@ -85,11 +94,35 @@ void SeeX11Event(const SDL_Event& event) {
   if (x.type == DestroyNotify && ownWindow != 0 && x.xdestroywindow.window == ownWindow) EndAsClosed();
 }
 
+bool WindowManagerRuns(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  auto internAtom = XlibFunction<decltype(XInternAtom)>("XInternAtom");
+  auto getProperty = XlibFunction<decltype(XGetWindowProperty)>("XGetWindowProperty");
+  auto freeData = XlibFunction<decltype(XFree)>("XFree");
+  if (!internAtom || !getProperty || !freeData) return true;
+
+  Display* display = info.info.x11.display;
+  Atom check = internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;  // no program ever named it
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  int status = getProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data);
+  bool runs = status == Success && type == XA_WINDOW && count == 1;
+  if (data) freeData(data);
+  return runs;
+}
+
 #else
 
 void WatchX11Errors() {}
 void NoteOwnWindow(SDL_Window*) {}
 void SeeX11Event(const SDL_Event&) {}
+bool WindowManagerRuns(SDL_Window*) { return true; }
 
 #endif
 

@@ -1,4 +1,11 @@
-// What the window does when X reports that something is gone.
+// What the window asks of X itself, beside SDL: whether a window manager
+// runs, and what to do when X reports that something is gone.
+//
+// Whether a window manager looks after full screen: SDL asks for it by
+// telling the window manager (the EWMH state _NET_WM_STATE_FULLSCREEN). On
+// an X server without one (a bare Xvfb, a kiosk) nobody acts on that, and
+// the window would stay at its size while SDL sizes its surface for the
+// whole screen.
 //
 // SDL wakes its own event wait by sending the window a message over a second
 // X connection, and answers a drag from another program with a message to
@@ -28,5 +35,10 @@ void NoteOwnWindow(SDL_Window* window);
 // Called with every event SDL queues: X's note that our window was
 // destroyed ends the game.
 void SeeX11Event(const SDL_Event& event);
+
+// False only on X with no EWMH window manager running (no
+// _NET_SUPPORTING_WM_CHECK on the root window); true elsewhere, as a
+// Wayland compositor does the work itself.
+bool WindowManagerRuns(SDL_Window* window);
 
 }  // namespace pc
