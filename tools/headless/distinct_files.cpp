@@ -9,6 +9,7 @@
 
 #include "tools/headless/output_file.h"
 #include "tools/headless/quoted.h"
+#include "tools/headless/shot_writer.h"
 
 namespace cli {
 namespace {
@@ -65,19 +66,6 @@ Named FromDescriptor(const std::string& shown, int fd) {
   return named;
 }
 
-bool IsDigits(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// A name the shot writer may give a picture.
-bool IsShotName(std::string_view name) {
-  if (name == "final.png") return true;
-  if (!name.ends_with(".png")) return false;
-  name.remove_suffix(4);
-  if (name.starts_with("at-")) return IsDigits(name.substr(3));
-  return name.size() >= 4 && IsDigits(name);
-}
-
 std::string SameFile(const Named& a, const Named& b) {
   return a.shown + " and " + b.shown + " are the same file";
 }
@@ -109,7 +97,7 @@ std::string CheckDistinctFiles(const Arguments& arguments) {
   std::optional<Identity> shots = FolderIdentity(*arguments.shotsDir);
   if (!shots) return "";  // made by the run: nothing in it yet
   for (const Named& file : files) {
-    if (file.folder == shots && IsShotName(file.name)) {
+    if (file.folder == shots && ShotWriter::IsPictureName(file.name)) {
       return file.shown + " is the name of a picture in --shots " + Escaped(*arguments.shotsDir);
     }
   }
@@ -118,7 +106,7 @@ std::string CheckDistinctFiles(const Arguments& arguments) {
   for (const fs::directory_entry& entry : fs::directory_iterator(*arguments.shotsDir, error)) {
     std::string name = entry.path().filename().string();
     struct stat info;
-    if (!IsShotName(name) || stat(entry.path().c_str(), &info) != 0) continue;
+    if (!ShotWriter::IsPictureName(name) || stat(entry.path().c_str(), &info) != 0) continue;
     Named picture;
     picture.shown = "the picture " + Escaped(entry.path().string());
     picture.identity = IdentityOf(info);

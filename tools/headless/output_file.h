@@ -5,9 +5,9 @@
 // place by PutInPlace once all of it is written, so a failed or stopped run
 // leaves no half-written or empty file and never replaces a file with a
 // broken one. The temporary file is made when the first byte is written, so
-// a run killed before it writes its sound leaves none behind. A symbolic link is followed: the file it names is replaced.
-// What is no regular file (a device such as /dev/null, a pipe) is written
-// as it is.
+// a run killed before it writes its sound leaves none behind. A symbolic
+// link is followed: the file it names is replaced. What is no regular file
+// (a device such as /dev/null, a pipe) is written as it is.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +50,7 @@ class OutputFile {
   std::FILE* file_ = nullptr;
   bool isStdout_ = false;
   std::string path_;
-  std::string target_;     // the file Close replaces
+  std::string target_;     // the file PutInPlace replaces
   std::string temporary_;  // empty when the file is written as it is
   bool deferred_ = false;  // the temporary file is yet to be made
   std::string error_;

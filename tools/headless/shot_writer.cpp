@@ -39,6 +39,17 @@ void ShotWriter::WriteAt(pc::Micros at, const pc::Screen& screen) {
   Write("at-" + std::to_string(at / 1000) + ".png", screen);
 }
 
+bool ShotWriter::IsPictureName(std::string_view name) {
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (name == "final.png") return true;
+  if (!name.ends_with(".png")) return false;
+  name.remove_suffix(4);
+  if (name.starts_with("at-")) return digits(name.substr(3));
+  return name.size() >= 4 && digits(name);
+}
+
 void ShotWriter::WriteFinal(const pc::Screen& screen) { Write("final.png", screen); }
 
 void ShotWriter::Write(const std::string& name, const pc::Screen& screen) {

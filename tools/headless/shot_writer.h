@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/raster/screen.h"
@@ -21,6 +22,9 @@ namespace cli {
 
 class ShotWriter {
  public:
+  // A name this writer may give a picture.
+  static bool IsPictureName(std::string_view name);
+
   // Makes `dir` ready: creates it when it is missing (its parent must exist)
   // and checks that files can be made in it. An error message, or empty.
   std::string Prepare(const std::string& dir);
