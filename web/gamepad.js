@@ -8,9 +8,9 @@
 (function() {
   const kDeadZone = 0.5;  // how far the stick must lean before it counts
   const kButton = {a: 0, b: 1, back: 8, start: 9, up: 12, down: 13, left: 14, right: 15};
+  // Each control and the key it presses, as the keyboard names it.
   const kControls = {
-    up: ['ArrowUp'], down: ['ArrowDown'], left: ['ArrowLeft'], right: ['ArrowRight'],
-    enter: ['Enter'], esc: ['Escape'],
+    up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight', enter: 'Enter', esc: 'Escape',
   };
 
   const pads = new Map();  // index -> {controls: {name: {on, blocked, held}}, stopping}
@@ -46,7 +46,7 @@
       const key = kControls[name];
       controls[name] = {
         on: now[name], blocked: now[name],
-        held: KeyRepeat.Held(function() { KeyRepeat.pressKey(key[0]); }),
+        held: KeyRepeat.Held(function() { KeyRepeat.pressKey(key); }),
       };
     }
     return {controls: controls, stopping: now.stop};
