@@ -45,8 +45,14 @@ def find(shot, want):
     sw, sh, screen = rgb(shot)
     ww, wh, picture = rgb(want)
     rows = [picture[y * ww * 3:(y + 1) * ww * 3] for y in range(wh)]
-    # Rows with many colour changes are the least likely to match by chance.
-    keys = sorted(range(wh), key=lambda y: -changes(rows[y]))[:KEY_ROWS]
+    # Rows with many colour changes are the least likely to match by chance;
+    # more than a pointer apart, so that the pointer covers one at most.
+    keys = []
+    for y in sorted(range(wh), key=lambda y: -changes(rows[y])):
+        if all(abs(y - k) > POINTER for k in keys):
+            keys.append(y)
+        if len(keys) == KEY_ROWS:
+            break
     for key in keys:
         for y in range(key, sh - (wh - key) + 1):
             line = screen[y * sw * 3:(y + 1) * sw * 3]

@@ -42,9 +42,6 @@ focus_window() {
   e2e_until 30 window_there || e2e_fail "no window of the game in weston: $(tail -n 5 "$E2E_TMP/weston.log")"
   read -r w h x y <<<"$WINDOW_BOX"
   click_at $((${x#+} - 1 + w / 2)) $((${y#+} - 1 + h / 2))
-  # weston hands the keyboard over once it has taken the click; keys typed
-  # before that go nowhere on a loaded machine.
-  sleep 0.5
 }
 shows_unscaled() {  # shows_unscaled PNG: PICTURE_AT is where
   output_shot && PICTURE_AT=$(python3 "$E2E_DIR/find_picture.py" "$E2E_TMP/output.ppm" "$1")
@@ -53,9 +50,24 @@ wait_shows() {
   game_until 60 shows_unscaled "$1" || e2e_fail "weston does not show ${1##*/} unscaled anywhere"
 }
 
+# focus_until CHECK TYPE...: clicks into the window and types (the command
+# TYPE...) until CHECK (evaluated) holds within 10 s, three times at most. A
+# click weston took late, or at a stale pointer, leaves the keyboard
+# elsewhere and the keys go nowhere; the game has seen none of them then, so
+# typing them again is safe.
+focus_until() {
+  local check=$1 try
+  shift
+  for try in 1 2 3; do
+    focus_window
+    "$@"
+    game_until 10 eval "$check" && return 0
+  done
+  e2e_fail "${*: -1} did nothing in weston's window after three clicks into it"
+}
+
 wayland_start
-focus_window
-e2e_keys ctrl+Pause
+focus_until e2e_gone e2e_keys ctrl+Pause
 e2e_wait_exit 5
 [ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Pause, not 255"
 echo "Ctrl+Pause: exit code 255"
@@ -65,11 +77,12 @@ mapfile -t route < <(game_route "$E2E_DIR/../data/routes/won.keys")
 # The won screen's colours come from the clock; the turn before it is the
 # last picture to compare.
 last=$((${#route[@]} - 2))
+game_expect title "${route[0]}"
 game_expect turn-3 "${route[*]:0:4}"
 game_expect before-end "${route[*]:0:$last}"
 wayland_start
-focus_window
-game_type "${route[@]:0:4}"
+focus_until "shows_unscaled $E2E_TMP/title.png" game_type "${route[0]}"
+game_type "${route[@]:1:3}"
 wait_shows "$E2E_TMP/turn-3.png"
 echo "the window shows the headless host's picture at $PICTURE_AT"
 e2e_keys alt+Return
