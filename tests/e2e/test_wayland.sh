@@ -3,7 +3,7 @@
 # (weston, nested in Xvfb only to be seen and typed into): it plays a whole
 # game to exit code 0, showing the headless host's pictures exactly; Alt+Enter
 # fills weston's screen with the picture, sharp, and brings the window back;
-# Ctrl+Pause ends it with 255.
+# Ctrl+Pause and the close button end it with 255.
 . "$E2E_DIR/fault_lib.sh"
 
 OUTPUT=1024x768  # the window opens at scale 1
@@ -26,12 +26,16 @@ window_there() {
   read -r w h _ <<<"$WINDOW_BOX"
   [ "$w" -ge 600 ] && [ "$h" -ge 400 ]
 }
-# weston takes where its pointer is from X's motion events, a moment after
-# they come: the pointer moves there, moves by a pixel, and clicks then.
+# weston moves its pointer by how far X's pointer moved, and stops it at the
+# edges of its output: from corner to corner first, it is at 0,0 whatever
+# came before, and then goes where X's pointer goes.
 click_at() {
+  local w=${OUTPUT%x*} h=${OUTPUT#*x}
+  xdotool mousemove $((w - 1)) $((h - 1))
+  sleep 0.1
+  xdotool mousemove 0 0
+  sleep 0.1
   xdotool mousemove "$1" "$2"
-  sleep 0.2
-  xdotool mousemove $(($1 + 1)) "$2"
   sleep 0.2
   xdotool click 1
 }
@@ -72,12 +76,22 @@ e2e_wait_exit 5
 [ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Pause, not 255"
 echo "Ctrl+Pause: exit code 255"
 
+# libdecor's title bar over the picture: the middle of its close button is
+# 16 pixels in from the right and 12 above the picture.
+game_expect title enter
+wayland_start
+focus_until "shows_unscaled $E2E_TMP/title.png" game_type enter
+read -r left top <<<"$PICTURE_AT"
+click_at $((left + 640 - 16)) $((top - 12))
+e2e_wait_exit 5
+[ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after the close button, not 255"
+echo "the close button: exit code 255"
+
 # A whole game, with a stop in full screen.
 mapfile -t route < <(game_route "$E2E_DIR/../data/routes/won.keys")
 # The won screen's colours come from the clock; the turn before it is the
 # last picture to compare.
 last=$((${#route[@]} - 2))
-game_expect title "${route[0]}"
 game_expect turn-3 "${route[*]:0:4}"
 game_expect before-end "${route[*]:0:$last}"
 wayland_start
