@@ -3,7 +3,8 @@
 # (weston, nested in Xvfb only to be seen and typed into): it plays a whole
 # game to exit code 0, showing the headless host's pictures exactly; Alt+Enter
 # fills weston's screen with the picture, sharp, and brings the window back;
-# Ctrl+Pause and the close button end it with 255.
+# maximised, the window fills the output sharply and waits for a key without
+# using the processor; Ctrl+Pause and the close button end it with 255.
 . "$E2E_DIR/fault_lib.sh"
 
 OUTPUT=1024x768  # the window opens at scale 1
@@ -77,12 +78,23 @@ e2e_wait_exit 5
 echo "Ctrl+Pause: exit code 255"
 
 # libdecor's title bar over the picture: the middle of its close button is
-# 16 pixels in from the right and 12 above the picture.
+# 16 pixels in from the right and 12 above the picture, the maximise button
+# 32 pixels left of that. Maximised, the window fills the output below the
+# title bar.
 game_expect title enter
 wayland_start
 focus_until "shows_unscaled $E2E_TMP/title.png" game_type enter
 read -r left top <<<"$PICTURE_AT"
-click_at $((left + 640 - 16)) $((top - 12))
+click_at $((left + 640 - 48)) $((top - 12))
+maximised_shows() {
+  output_shot && convert "$E2E_TMP/output.ppm" -crop "${OUTPUT%x*}x$((${OUTPUT#*x} - 24))+0+24" +repage "$E2E_TMP/maximised.ppm" &&
+    python3 "$E2E_DIR/window_picture.py" "$E2E_TMP/maximised.ppm" "$E2E_TMP/title.png"
+}
+game_until 30 maximised_shows || e2e_fail "the maximised window does not show the picture sharp"
+echo "maximised, the window shows the picture sharp"
+sleep 3  # the title's tune ends
+e2e_expect_idle "waiting for Enter at the title"
+click_at $((${OUTPUT%x*} - 16)) 12
 e2e_wait_exit 5
 [ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after the close button, not 255"
 echo "the close button: exit code 255"
