@@ -115,6 +115,7 @@ void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
   Micros now = Now();
   wakeAt = std::min({wakeAt, audioCheck_, gamepads_.NextRepeat()});
   if (wakeAt <= now) return;
+  signals_.BeforeWait();
   Micros span = std::min(wakeAt - now, kLongestSleep);
   if (!window_.IsOpen()) {
     signals_.Sleep(span);

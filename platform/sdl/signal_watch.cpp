@@ -45,7 +45,6 @@ void SignalWatch::Start(std::function<void()> wake) {
   wake_ = std::move(wake);
   raised.store(false);
   stopping_.store(false);
-  thread_ = std::thread([this] { Watch(); });
   struct sigaction action = {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -58,6 +57,7 @@ void SignalWatch::Stop() {
   if (!running_) return;
   running_ = false;
   for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &oldActions[i], nullptr);
+  if (!thread_.joinable()) return;
   stopping_.store(true);
   char byte = 0;
   ssize_t ignored = write(pipeFds[1], &byte, 1);
@@ -67,7 +67,13 @@ void SignalWatch::Stop() {
 
 bool SignalWatch::Raised() const { return raised.load(); }
 
+void SignalWatch::BeforeWait() {
+  // A signal that came before finds its byte in the pipe.
+  if (running_ && !thread_.joinable()) thread_ = std::thread([this] { Watch(); });
+}
+
 void SignalWatch::Sleep(Micros duration) {
+  BeforeWait();
   std::unique_lock lock(mutex_);
   signalled_.wait_for(lock, std::chrono::microseconds(duration), [] { return raised.load(); });
 }

@@ -3,6 +3,9 @@
 // A signal handler may do next to nothing, so it only raises a flag and
 // writes a byte into a pipe. A small thread waits on that pipe and wakes the
 // host from whatever it waits in: SDL's event wait (through `wake`) or Sleep.
+// The thread starts with the first wait: until then the process has one
+// thread, and the libraries that open the window lock nothing (X's input
+// method reads its files a character at a time, each a lock when threaded).
 // A second signal of the same kind, once the first was noticed, ends the
 // process the system's way.
 #pragma once
@@ -29,6 +32,8 @@ class SignalWatch {
 
   // A signal came since Start.
   bool Raised() const;
+  // Before any wait that a signal must end: starts the thread, once.
+  void BeforeWait();
   // Sleeps for `duration` or until a signal comes.
   void Sleep(Micros duration);
 
