@@ -2,7 +2,8 @@
  * through the window's own surface (no renderer, no OpenGL), and be ready
  * to sound: it opens a window, a 48 kHz mono audio device, and presents one
  * frame. The whole-process figures of the game are measured against it in
- * the same run, as most of a start is SDL's own.
+ * the same run, as most of a start is SDL's own. It is linked with the C++
+ * runtime, as the game is (bench/CMakeLists.txt).
  *
  *   bare_sdl [--size WxH | --fullscreen] [N]
  *

@@ -1,7 +1,10 @@
 // gerippel-icon: draws the game's icon with the game's own picture of the
-// skeleton, for the desktop's icon theme.
+// skeleton, for the desktop's icon theme, and for the window as C++ source
+// (the pixels, 0xRRGGBBAA, to include into an array), so that the game need
+// not draw it at every start.
 //
 //   gerippel-icon SIZE OUTPUT.png
+//   gerippel-icon SIZE OUTPUT.inc
 //
 // Exit status: 0 written, 1 the picture could not be drawn or written,
 // 2 wrong arguments.
@@ -9,6 +12,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "tools/icon/figure_sprite.h"
 #include "tools/icon/icon_scale.h"
@@ -17,6 +21,21 @@
 namespace {
 
 constexpr int kLargestSize = 1024;
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool WritePixelSource(const char* path, const icon::RgbaImage& image) {
+  std::FILE* file = std::fopen(path, "w");
+  if (!file) return false;
+  std::fprintf(file, "// %dx%d pixels drawn by gerippel-icon.\n", image.width, image.height);
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    std::fprintf(file, "0x%08x,%c", static_cast<unsigned>(image.pixels[i]), (i + 1) % 8 ? ' ' : '\n');
+  }
+  bool written = !std::ferror(file);
+  return std::fclose(file) == 0 && written;
+}
 
 bool ParseSize(const char* text, int& size) {
   const char* end = text + std::strlen(text);
@@ -29,7 +48,7 @@ bool ParseSize(const char* text, int& size) {
 int main(int argc, char** argv) {
   int size = 0;
   if (argc != 3 || !ParseSize(argv[1], size)) {
-    std::fprintf(stderr, "usage: gerippel-icon SIZE OUTPUT.png  (SIZE 1 to %d)\n", kLargestSize);
+    std::fprintf(stderr, "usage: gerippel-icon SIZE OUTPUT.png|OUTPUT.inc  (SIZE 1 to %d)\n", kLargestSize);
     return 2;
   }
   icon::RgbaImage sprite = icon::DrawFigureSprite();
@@ -38,7 +57,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   errno = 0;
-  if (!icon::WriteRgbaPng(argv[2], icon::ScaleToIcon(sprite, size))) {
+  icon::RgbaImage image = icon::ScaleToIcon(sprite, size);
+  if (!(EndsWith(argv[2], ".inc") ? WritePixelSource(argv[2], image) : icon::WriteRgbaPng(argv[2], image))) {
     std::fprintf(stderr, "gerippel-icon: cannot write %s%s%s\n", argv[2], errno ? ": " : "",
                  errno ? std::strerror(errno) : "");
     return 1;
