@@ -6,8 +6,9 @@ BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
 # The end-to-end tests: x11-apps for xwd, x11-utils for xprop, x11-xkb-utils
 # for setxkbmap (a keyboard layout with the keys they type), xfonts-base for
 # evilwm's font "fixed" (only a Recommends of the X server), procps for ps; weston (with
-# Mesa's drivers for SDL's surface there) for the Wayland tests.
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-utils x11-xkb-utils evilwm xfonts-base procps weston libgl1-mesa-dri imagemagick python3 desktop-file-utils appstream groff-base man-db"
+# Mesa's drivers for SDL's surface there) for the Wayland tests, and libdecor's
+# plugin for the window's title bar there (only a Recommends of libdecor).
+TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-utils x11-xkb-utils evilwm xfonts-base procps weston libgl1-mesa-dri libdecor-0-plugin-1-cairo imagemagick python3 desktop-file-utils appstream groff-base man-db"
 # scripts/check-package.sh: lintian, and hardening-check from devscripts.
 PACKAGE_CHECK_PACKAGES="lintian devscripts appstream"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.

@@ -85,6 +85,8 @@ game_expect title enter
 wayland_start
 focus_until "shows_unscaled $E2E_TMP/title.png" game_type enter
 read -r left top <<<"$PICTURE_AT"
+! grep -q "No plugins found" "$E2E_ERR" ||
+  e2e_fail "libdecor found no plugin to draw the title bar with (libdecor-0-plugin-1-cairo)"
 click_at $((left + 640 - 48)) $((top - 12))
 maximised_shows() {
   output_shot && convert "$E2E_TMP/output.ppm" -crop "${OUTPUT%x*}x$((${OUTPUT#*x} - 24))+0+24" +repage "$E2E_TMP/maximised.ppm" &&
