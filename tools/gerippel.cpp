@@ -9,9 +9,8 @@
 
 namespace {
 
-// The skeleton of the desktop's icons, at a size window managers show,
-// drawn when the game was built.
-constexpr int kWindowIconSize = 64;
+// The skeleton of the desktop's icons, drawn when the game was built.
+constexpr int kWindowIconSize = GERIPPEL_WINDOW_ICON_SIZE;
 constexpr uint32_t kWindowIcon[] = {
 #include "window_icon.inc"
 };

@@ -115,7 +115,6 @@ void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
   Micros now = Now();
   wakeAt = std::min({wakeAt, audioCheck_, gamepads_.NextRepeat()});
   if (wakeAt <= now) return;
-  signals_.BeforeWait();
   Micros span = std::min(wakeAt - now, kLongestSleep);
   if (!window_.IsOpen()) {
     signals_.Sleep(span);
@@ -125,6 +124,7 @@ void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
     signals_.Sleep(std::min(span, kFullQueueNap));
   } else {
     int ms = static_cast<int>((span + 999) / 1000);  // never wake before the deadline
+    signals_.BeforeWait();
     SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for the next pump
   }
 }

@@ -8,6 +8,10 @@
 . "$E2E_DIR/fault_lib.sh"
 
 OUTPUT=1024x768  # the window opens at scale 1
+OUTPUT_WIDTH=${OUTPUT%x*} OUTPUT_HEIGHT=${OUTPUT#*x}
+# libdecor's title bar, over the picture; the middles of its close and
+# maximise buttons, in from its right end.
+TITLE_BAR=24 CLOSE_IN=16 MAXIMISE_IN=48
 e2e_xvfb 1280x1024x24
 e2e_weston "$OUTPUT"
 
@@ -31,8 +35,7 @@ window_there() {
 # edges of its output: from corner to corner first, it is at 0,0 whatever
 # came before, and then goes where X's pointer goes.
 click_at() {
-  local w=${OUTPUT%x*} h=${OUTPUT#*x}
-  xdotool mousemove $((w - 1)) $((h - 1))
+  xdotool mousemove $((OUTPUT_WIDTH - 1)) $((OUTPUT_HEIGHT - 1))
   sleep 0.1
   xdotool mousemove 0 0
   sleep 0.1
@@ -40,6 +43,9 @@ click_at() {
   sleep 0.2
   xdotool click 1
 }
+# click_button IN RIGHT TOP: the button IN pixels left of RIGHT in the title
+# bar above TOP.
+click_button() { click_at $(($2 - $1)) $(($3 - TITLE_BAR / 2)); }
 
 # Clicked once, the window has weston's keyboard.
 focus_window() {
@@ -77,26 +83,25 @@ e2e_wait_exit 5
 [ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after Ctrl+Pause, not 255"
 echo "Ctrl+Pause: exit code 255"
 
-# libdecor's title bar over the picture: the middle of its close button is
-# 16 pixels in from the right and 12 above the picture, the maximise button
-# 32 pixels left of that. Maximised, the window fills the output below the
-# title bar.
+# Maximised, the window fills the output below the title bar.
+maximised_shows() {
+  output_shot &&
+    convert "$E2E_TMP/output.ppm" -crop "${OUTPUT_WIDTH}x$((OUTPUT_HEIGHT - TITLE_BAR))+0+$TITLE_BAR" +repage \
+      "$E2E_TMP/maximised.ppm" &&
+    python3 "$E2E_DIR/window_picture.py" "$E2E_TMP/maximised.ppm" "$E2E_TMP/title.png"
+}
 game_expect title enter
 wayland_start
 focus_until "shows_unscaled $E2E_TMP/title.png" game_type enter
 read -r left top <<<"$PICTURE_AT"
 ! grep -q "No plugins found" "$E2E_ERR" ||
   e2e_fail "libdecor found no plugin to draw the title bar with (libdecor-0-plugin-1-cairo)"
-click_at $((left + 640 - 48)) $((top - 12))
-maximised_shows() {
-  output_shot && convert "$E2E_TMP/output.ppm" -crop "${OUTPUT%x*}x$((${OUTPUT#*x} - 24))+0+24" +repage "$E2E_TMP/maximised.ppm" &&
-    python3 "$E2E_DIR/window_picture.py" "$E2E_TMP/maximised.ppm" "$E2E_TMP/title.png"
-}
+click_button "$MAXIMISE_IN" $((left + 640)) "$top"
 game_until 30 maximised_shows || e2e_fail "the maximised window does not show the picture sharp"
 echo "maximised, the window shows the picture sharp"
 sleep 3  # the title's tune ends
 e2e_expect_idle "waiting for Enter at the title"
-click_at $((${OUTPUT%x*} - 16)) 12
+click_button "$CLOSE_IN" "$OUTPUT_WIDTH" "$TITLE_BAR"
 e2e_wait_exit 5
 [ "$E2E_RC" -eq 255 ] || e2e_fail "exit code $E2E_RC after the close button, not 255"
 echo "the close button: exit code 255"

@@ -22,10 +22,6 @@ namespace {
 
 constexpr int kLargestSize = 1024;
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 bool WritePixelSource(const char* path, const icon::RgbaImage& image) {
   std::FILE* file = std::fopen(path, "w");
   if (!file) return false;
@@ -58,7 +54,7 @@ int main(int argc, char** argv) {
   }
   errno = 0;
   icon::RgbaImage image = icon::ScaleToIcon(sprite, size);
-  if (!(EndsWith(argv[2], ".inc") ? WritePixelSource(argv[2], image) : icon::WriteRgbaPng(argv[2], image))) {
+  if (!(std::string_view(argv[2]).ends_with(".inc") ? WritePixelSource(argv[2], image) : icon::WriteRgbaPng(argv[2], image))) {
     std::fprintf(stderr, "gerippel-icon: cannot write %s%s%s\n", argv[2], errno ? ": " : "",
                  errno ? std::strerror(errno) : "");
     return 1;
