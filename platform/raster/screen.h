@@ -20,6 +20,7 @@ class Screen {
   uint8_t At(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
   void Set(int x, int y, uint8_t color) {
     changed_ = true;
+    ++rowVersions_[y];
     pixels_[y * kScreenWidth + x] = color;
   }
   // Sets the pixel if it lies on the screen; anything off the screen is dropped.
@@ -29,12 +30,14 @@ class Screen {
   // A row to write into: the screen counts as changed.
   uint8_t* Row(int y) {
     changed_ = true;
+    ++rowVersions_[y];
     return &pixels_[y * kScreenWidth];
   }
   const uint8_t* Row(int y) const { return &pixels_[y * kScreenWidth]; }
   const uint8_t* Data() const { return pixels_.data(); }
   void Clear(uint8_t color) {
     pixels_.fill(color);
+    for (uint64_t& version : rowVersions_) ++version;
     changed_ = true;
   }
 
@@ -43,9 +46,13 @@ class Screen {
   // Something was drawn since the display last showed the screen.
   bool Changed() const { return changed_; }
   void MarkShown() { changed_ = false; }
+  // Counts the writes to row `y`: a row whose count is the same as before
+  // has not been touched since. Never wraps round in practice.
+  uint64_t RowVersion(int y) const { return rowVersions_[y]; }
 
  private:
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels_;
+  std::array<uint64_t, kScreenHeight> rowVersions_{};
   bool changed_ = true;
 };
 

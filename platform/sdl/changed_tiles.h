@@ -1,7 +1,8 @@
 // Which parts of the screen differ from what the window shows: the screen
-// in tiles of 8x8 pixels, compared row by row.
+// in tiles of 8x8 pixels, compared row by row, only in rows written since.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -20,10 +21,21 @@ struct TileRun {
   int count = 0;
 };
 
-// The runs of tiles of `now` that differ from `shown` (the window's copy,
-// rows `shownPitch` bytes apart), row by row and left to right; the rows
-// that differ are copied into `shown` on the way.
-std::vector<TileRun> TakeChangedTiles(const Screen& now, uint8_t* shown, int shownPitch);
+// The window's copy of the screen: its pixels, rows `pitch` bytes apart,
+// and the screen's row versions they were copied at.
+struct ShownCopy {
+  uint8_t* pixels = nullptr;
+  int pitch = 0;
+  std::array<uint64_t, kScreenHeight> versions{};
+};
+
+// The runs of tiles of `now` that differ from `shown`, row by row and left
+// to right; the rows that differ are copied into `shown` on the way. Rows
+// not written since they were copied are not looked at.
+std::vector<TileRun> TakeChangedTiles(const Screen& now, ShownCopy& shown);
+
+// Copies all of `now` into `shown`.
+void CopyAll(const Screen& now, ShownCopy& shown);
 
 // Every tile, one run a row.
 std::vector<TileRun> AllTiles();

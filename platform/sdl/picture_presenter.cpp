@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 namespace pc {
 
 bool PicturePresenter::Start() {
@@ -19,6 +17,7 @@ bool PicturePresenter::Start() {
   }
   SDL_SetPaletteColors(shown_->format->palette, colours, 0, 256);
   SDL_SetSurfaceBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
+  copy_ = {static_cast<uint8_t*>(shown_->pixels), shown_->pitch};
   shownValid_ = false;
   return true;
 }
@@ -27,6 +26,7 @@ void PicturePresenter::Stop() {
   scaled_.reset();
   colours_.reset();
   shown_.reset();
+  copy_ = {};
   shownValid_ = false;
   targetWidth_ = targetHeight_ = 0;
 }
@@ -58,16 +58,14 @@ const std::vector<SDL_Rect>& PicturePresenter::Draw(const Screen& screen, SDL_Su
   drawn_.clear();
   if (!shown_ || !Prepare(target)) return drawn_;
   if (everything || !shownValid_) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      std::memcpy(static_cast<uint8_t*>(shown_->pixels) + y * shown_->pitch, screen.Row(y), kScreenWidth);
-    }
+    CopyAll(screen, copy_);
     shownValid_ = true;
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     for (const TileRun& run : AllTiles()) DrawRun(run, target);
     drawn_.assign(1, SDL_Rect{0, 0, target->w, target->h});
     return drawn_;
   }
-  for (const TileRun& run : TakeChangedTiles(screen, static_cast<uint8_t*>(shown_->pixels), shown_->pitch)) {
+  for (const TileRun& run : TakeChangedTiles(screen, copy_)) {
     DrawRun(run, target);
   }
   return drawn_;

@@ -50,6 +50,7 @@ class PicturePresenter {
   int WindowY(int y) const;
 
   SurfacePtr shown_;    // the indices the window shows
+  ShownCopy copy_;      // shown_'s pixels, and when they were copied
   SurfacePtr colours_;  // one row of tiles of them in the window's format
   SurfacePtr scaled_;   // one tile at sharpScale
   bool shownValid_ = false;

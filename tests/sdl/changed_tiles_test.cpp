@@ -15,17 +15,35 @@ std::vector<uint8_t> CopyOf(const Screen& screen) {
   return copy;
 }
 
+// A copy of the screen as a window would keep it, with rows further apart
+// than the screen's.
+struct Window {
+  static constexpr int kPitch = kScreenWidth + 16;
+  std::vector<uint8_t> pixels = std::vector<uint8_t>(kPitch * kScreenHeight, 0xEE);
+  ShownCopy copy{pixels.data(), kPitch};
+
+  std::vector<uint8_t> Picture() const {
+    std::vector<uint8_t> picture;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      picture.insert(picture.end(), pixels.begin() + y * kPitch, pixels.begin() + y * kPitch + kScreenWidth);
+    }
+    return picture;
+  }
+};
+
 TEST(ChangedTilesTest, RunsOfTheTilesThatDifferAndTheCopyMadeTheSame) {
   Screen screen;
-  std::vector<uint8_t> shown = CopyOf(screen);
-  EXPECT_TRUE(TakeChangedTiles(screen, shown.data(), kScreenWidth).empty());
+  Window window;
+  CopyAll(screen, window.copy);
+  EXPECT_EQ(window.Picture(), CopyOf(screen));
+  EXPECT_TRUE(TakeChangedTiles(screen, window.copy).empty());
 
   screen.Set(7, 0, 3);      // tile 0 of row 0, at its right edge
   screen.Set(8, 7, 3);      // tile 1 of row 0, at its bottom edge
   screen.Set(639, 479, 1);  // the last tile
   screen.Set(320, 240, 16); // tile 40 of row 30
   screen.Set(335, 247, 2);  // tile 41 of the same row
-  std::vector<TileRun> runs = TakeChangedTiles(screen, shown.data(), kScreenWidth);
+  std::vector<TileRun> runs = TakeChangedTiles(screen, window.copy);
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(runs[0].row, 0);
   EXPECT_EQ(runs[0].first, 0);
@@ -36,8 +54,30 @@ TEST(ChangedTilesTest, RunsOfTheTilesThatDifferAndTheCopyMadeTheSame) {
   EXPECT_EQ(runs[2].row, kTileRows - 1);
   EXPECT_EQ(runs[2].first, kTileColumns - 1);
   EXPECT_EQ(runs[2].count, 1);
-  EXPECT_EQ(shown, CopyOf(screen));
-  EXPECT_TRUE(TakeChangedTiles(screen, shown.data(), kScreenWidth).empty());
+  EXPECT_EQ(window.Picture(), CopyOf(screen));
+  EXPECT_TRUE(TakeChangedTiles(screen, window.copy).empty());
+}
+
+TEST(ChangedTilesTest, EveryWayOfWritingIsSeenAndRewritingTheSameColourIsNot) {
+  Screen screen;
+  Window window;
+  CopyAll(screen, window.copy);
+
+  screen.Set(100, 100, 0);  // the colour it had
+  screen.Row(200)[0] = 0;
+  EXPECT_TRUE(TakeChangedTiles(screen, window.copy).empty());
+
+  screen.Row(201)[639] = 9;  // through a row
+  std::vector<TileRun> runs = TakeChangedTiles(screen, window.copy);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].row, 25);
+  EXPECT_EQ(runs[0].first, kTileColumns - 1);
+
+  screen.Clear(4);
+  runs = TakeChangedTiles(screen, window.copy);
+  ASSERT_EQ(runs.size(), size_t(kTileRows));
+  for (const TileRun& run : runs) EXPECT_EQ(run.count, kTileColumns);
+  EXPECT_EQ(window.Picture(), CopyOf(screen));
 }
 
 TEST(ChangedTilesTest, AllTilesIsOneRunARow) {
