@@ -44,8 +44,8 @@ class Host {
   // resized) and wants it again.
   virtual bool Pump(Keyboard& keyboard) = 0;
   // Sleeps until the host's clock reaches `wakeAt` or something happens
-  // outside. A time already reached is a poll: the host may let the outside
-  // world run a moment.
+  // outside. A time already reached is a poll, answered at once: the
+  // program looks without waiting (a headless host may see it is idle).
   virtual void Sleep(Micros wakeAt, const Keyboard& keyboard) = 0;
 
   // The speaker's timeline has a new change at its end.

@@ -92,9 +92,7 @@ void Poll() {
   Host& host = TheHost();
   Pump(host);
   ActOnInterrupt(false);
-  host.Sleep(host.Now(), ThePc().keyboard);
-  Pump(host);
-  ActOnInterrupt(false);
+  host.Sleep(host.Now(), ThePc().keyboard);  // lets a headless run see that it is idle
 }
 
 void PresentLast() {
