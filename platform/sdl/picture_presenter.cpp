@@ -60,7 +60,7 @@ const std::vector<SDL_Rect>& PicturePresenter::Draw(const Screen& screen, SDL_Su
   if (everything || !shownValid_) {
     CopyAll(screen, copy_);
     shownValid_ = true;
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    FillBars(target);
     for (const TileRun& run : AllTiles()) DrawRun(run, target);
     drawn_.assign(1, SDL_Rect{0, 0, target->w, target->h});
     return drawn_;
@@ -76,6 +76,20 @@ const std::vector<SDL_Rect>& PicturePresenter::DrawBlack(SDL_Surface* target) {
   shownValid_ = false;
   drawn_.assign(1, SDL_Rect{0, 0, target->w, target->h});
   return drawn_;
+}
+
+void PicturePresenter::FillBars(SDL_Surface* target) const {
+  const PictureLayout& box = layout_;
+  int below = box.top + box.height;
+  int right = box.left + box.width;
+  const SDL_Rect bars[] = {{0, 0, target->w, box.top},
+                           {0, below, target->w, target->h - below},
+                           {0, box.top, box.left, box.height},
+                           {right, box.top, target->w - right, box.height}};
+  Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(target, &bar, black);
+  }
 }
 
 int PicturePresenter::WindowX(int x) const { return layout_.left + x * layout_.width / kScreenWidth; }

@@ -42,6 +42,8 @@ class PicturePresenter {
 
  private:
   bool Prepare(SDL_Surface* target);
+  // Black around the picture's box; the tiles cover all of the box.
+  void FillBars(SDL_Surface* target) const;
   void DrawRun(const TileRun& run, SDL_Surface* target);
   // Nearest neighbour to sharpScale, then linear into the tile's place.
   void DrawSharpTile(const SDL_Rect& source, const SDL_Rect& place, SDL_Surface* target);

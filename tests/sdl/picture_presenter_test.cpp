@@ -60,15 +60,21 @@ TEST(PicturePresenterTest, AtOneToOneEveryPixelInItsPaletteColour) {
 TEST(PicturePresenterTest, AtAWholeFactorSquaresOfOneColourBetweenBlackBars) {
   Screen screen;
   DrawTestPicture(screen);
-  Surface window(1400, 960);  // scale 2, bars of 60 pixels left and right
-  PicturePresenter presenter;
-  ASSERT_TRUE(presenter.Start());
-  presenter.Draw(screen, window.surface, true);
-  for (int y = 0; y < 960; ++y) {
-    for (int x = 0; x < 1400; ++x) {
-      int sx = (x - 60) / 2, sy = y / 2;
-      bool inside = x >= 60 && sx < kScreenWidth;
-      ASSERT_EQ(window.At(x, y), inside ? kPalette[screen.At(sx, sy) & 15] : 0u) << x << "," << y;
+  // Scale 2 with bars of 60 pixels left and right, or of 70 above and below.
+  for (PixelSize size : {PixelSize{1400, 960}, PixelSize{1280, 1100}}) {
+    Surface window(size.width, size.height);
+    SDL_FillRect(window.surface, nullptr, 0x123456);  // what the window showed before
+    PicturePresenter presenter;
+    ASSERT_TRUE(presenter.Start());
+    presenter.Draw(screen, window.surface, true);
+    int left = (size.width - 1280) / 2, top = (size.height - 960) / 2;
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        int sx = (x - left) / 2, sy = (y - top) / 2;
+        bool inside = x >= left && y >= top && sx < kScreenWidth && sy < kScreenHeight;
+        ASSERT_EQ(window.At(x, y), inside ? kPalette[screen.At(sx, sy) & 15] : 0u)
+            << x << "," << y << " in " << size.width << "x" << size.height;
+      }
     }
   }
 }
