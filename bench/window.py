@@ -1,7 +1,8 @@
 """The game in its SDL window under Xvfb, against a plain SDL program that
 shows its window's surface (bench/bare_sdl.c), both measured in the same
 session: start-up, peak memory, CPU while the intro sparkles (with the X
-server's share of drawing it) and while waiting for a key, and key-to-frame
+server's share of drawing it, and beside it what the plain program pays to
+send as many squares a frame) and while waiting for a key, and key-to-frame
 latency; at 640x480 on a 1024x768 screen, and in full screen on 1920x1080
 and 3840x2160 screens. At 640x480 the frames shown are also compared with
 the headless host's pictures, pixel for pixel."""
@@ -19,6 +20,8 @@ from xsession import XSession
 
 STARTS = 11           # runs of each program for the start-up figure
 CPU_SPAN = 10.0       # seconds over which CPU use is measured
+SPARKLE_SPANS = 3     # the intro's CPU: the median of this many spans...
+SPARKLE_SPAN = 5.0    # ...of this many seconds, so one burst of the machine's other work does not decide
 TUNE = 2.85           # seconds the title's tune plays
 KEY_GAP = 0.25        # seconds between latency keys
 UP_KEYS = 19          # from y 380 the figure falls off the top on the 19th step up
@@ -74,6 +77,26 @@ def cpu_shares(session, run, span):
     time.sleep(span)
     spent = time.monotonic() - at
     return (run.cpu_seconds() - before) / spent, (session.server_cpu_seconds() - server_before) / spent
+
+
+def sparkle_shares(session, run):
+    """The program's and the X server's shares over the span whose sum is
+    the median of SPARKLE_SPANS, and every span's sum."""
+    spans = sorted((cpu_shares(session, run, SPARKLE_SPAN) for _ in range(SPARKLE_SPANS)), key=sum)
+    return spans[len(spans) // 2], [sum(span) for span in spans]
+
+
+def bare_sparkle(session, bare, library, full):
+    """The plain program sending as many squares a frame as the intro does:
+    the shares of sparkle_shares, or None."""
+    run = Traced([bare] + (["--fullscreen"] if full else []) + ["--sparkle"], session, library)
+    try:
+        if run.wait_for("present") is None:
+            return None
+        time.sleep(0.5)
+        return sparkle_shares(session, run)
+    finally:
+        run.finish()
 
 
 def key_latencies(session, run, key, count):
@@ -138,7 +161,7 @@ def game_run(session, game, library, full, build, check_frames):
         if full:
             session.key("Alt_L", "Return")
         time.sleep(0.5)
-        figures["sparkle"] = cpu_shares(session, run, CPU_SPAN)
+        figures["sparkle"] = sparkle_shares(session, run)
         session.key("Return")  # ends the intro and, queued, the title's wait
         tune = run.wait_for("audio-init", timeout=5)
         if tune is None:
@@ -171,6 +194,7 @@ def measure_screen(label, screen, full, game, bare, library, build):
     try:
         startup(label, session, game, bare, library, screen)
         bare_peak, bare_latencies = bare_run(session, bare, library, full)
+        bare_sparkles = bare_sparkle(session, bare, library, full)
         figures = game_run(session, game, library, full, build, not full)
     finally:
         session.close()
@@ -185,10 +209,14 @@ def measure_screen(label, screen, full, game, bare, library, build):
 
     name = f"CPU during the intro ({label})"
     if "sparkle" in figures:
-        game_share, server_share = (s * 100 for s in figures["sparkle"])
-        total = game_share + server_share
-        report(name, f"{total:.2f}", f"% of one core over {CPU_SPAN:g} s (game {game_share:.2f}%, X server "
-               f"{server_share:.2f}%)", f"≤ {INTRO_CPU_GOAL:g}%", total <= INTRO_CPU_GOAL)
+        (game_share, server_share), totals = figures["sparkle"]
+        total = (game_share + server_share) * 100
+        report(name, f"{total:.2f}", f"% of one core, the median of {SPARKLE_SPANS} spans of {SPARKLE_SPAN:g} s "
+               f"(game {game_share * 100:.2f}%, X server {server_share * 100:.2f}%)", f"≤ {INTRO_CPU_GOAL:g}%",
+               total <= INTRO_CPU_GOAL)
+        note(f"intro CPU at {label}, % of one core, each span: game {[round(t * 100, 2) for t in totals]}"
+             + ("" if bare_sparkles is None else ", the plain SDL program sending as many squares a frame "
+                f"{[round(t * 100, 2) for t in bare_sparkles[1]]}"))
     else:
         not_measured(name, "the game showed no frame")
 
