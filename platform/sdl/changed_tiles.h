@@ -14,11 +14,17 @@ inline constexpr int kTileSide = 8;
 inline constexpr int kTileColumns = kScreenWidth / kTileSide;
 inline constexpr int kTileRows = kScreenHeight / kTileSide;
 
-// Tiles side by side in one row of tiles, all of them changed.
+// Tiles side by side in one row of tiles, all of them changed, and the box
+// of the pixels in them that differ, in screen pixels (right and bottom
+// not included).
 struct TileRun {
   int row = 0;
   int first = 0;
   int count = 0;
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
 };
 
 // The window's copy of the screen: its pixels, rows `pitch` bytes apart,
@@ -37,7 +43,7 @@ std::vector<TileRun> TakeChangedTiles(const Screen& now, ShownCopy& shown);
 // Copies all of `now` into `shown`.
 void CopyAll(const Screen& now, ShownCopy& shown);
 
-// Every tile, one run a row.
+// Every tile, one run a row, all of each run changed.
 std::vector<TileRun> AllTiles();
 
 }  // namespace pc

@@ -2,7 +2,25 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace pc {
+namespace {
+
+// The fewest screen pixels, a divisor of a tile's side, that scale to a
+// whole number of window pixels both ways. At a whole factor any pixel
+// does; at another, SDL's linear scaler samples at pixel centres, so a
+// part of a tile made of whole groups scales to exactly the pixels it has
+// in the whole tile scaled, and only the groups that changed are drawn.
+int GroupOf(const PictureLayout& layout) {
+  if (layout.wholeScale > 0) return 1;
+  for (int group = 1; group < kTileSide; group *= 2) {
+    if (group * layout.width % kScreenWidth == 0 && group * layout.height % kScreenHeight == 0) return group;
+  }
+  return kTileSide;
+}
+
+}  // namespace
 
 bool PicturePresenter::Start() {
   if (shown_) return true;
@@ -39,6 +57,7 @@ bool PicturePresenter::Prepare(SDL_Surface* target) {
   Uint32 format = target->format->format;
   colours_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kTileSide, 32, format));
   layout_ = LayOut({target->w, target->h});
+  group_ = GroupOf(layout_);
   if (colours_ && layout_.sharpScale > 0) {
     int side = kTileSide * layout_.sharpScale;
     scaled_.reset(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
@@ -95,36 +114,45 @@ void PicturePresenter::FillBars(SDL_Surface* target) const {
 int PicturePresenter::WindowX(int x) const { return layout_.left + x * layout_.width / kScreenWidth; }
 int PicturePresenter::WindowY(int y) const { return layout_.top + y * layout_.height / kScreenHeight; }
 
+SDL_Rect PicturePresenter::WindowRect(int left, int top, int right, int bottom) const {
+  return {WindowX(left), WindowY(top), WindowX(right) - WindowX(left), WindowY(bottom) - WindowY(top)};
+}
+
 void PicturePresenter::DrawRun(const TileRun& run, SDL_Surface* target) {
   int x = run.first * kTileSide;
   int y = run.row * kTileSide;
   int width = run.count * kTileSide;
   SDL_Rect indices = {x, y, width, kTileSide};
-  SDL_Rect source = {x, 0, width, kTileSide};  // the run in the strip of colours
-  SDL_Rect lookup = source;  // SDL_BlitSurface writes the clipped rectangle back
+  SDL_Rect lookup = {x, 0, width, kTileSide};  // the run in the strip of colours
   SDL_BlitSurface(shown_.get(), &indices, colours_.get(), &lookup);
-  SDL_Rect place = {WindowX(x), WindowY(y), WindowX(x + width) - WindowX(x),
-                    WindowY(y + kTileSide) - WindowY(y)};
+  // What changed, widened to whole groups.
+  int left = run.left / group_ * group_;
+  int top = run.top / group_ * group_;
+  int right = (run.right + group_ - 1) / group_ * group_;
+  int bottom = (run.bottom + group_ - 1) / group_ * group_;
+  SDL_Rect place = WindowRect(left, top, right, bottom);
+  if (place.w <= 0 || place.h <= 0) return;  // a picture smaller than its tiles
   if (layout_.wholeScale > 0) {
+    SDL_Rect source = {left, top - y, right - left, bottom - top};
     SDL_SoftStretch(colours_.get(), &source, target, &place);
   } else {
     for (int tile = x; tile < x + width; tile += kTileSide) {
-      SDL_Rect tileSource = {tile, 0, kTileSide, kTileSide};
-      SDL_Rect tilePlace = {WindowX(tile), place.y, WindowX(tile + kTileSide) - WindowX(tile), place.h};
-      DrawSharpTile(tileSource, tilePlace, target);
+      int from = std::max(tile, left);
+      int to = std::min(tile + kTileSide, right);
+      if (from < to) DrawSharp({from, top - y, to - from, bottom - top}, WindowRect(from, top, to, bottom), target);
     }
   }
-  if (place.w > 0 && place.h > 0) drawn_.push_back(place);
+  drawn_.push_back(place);
 }
 
-void PicturePresenter::DrawSharpTile(const SDL_Rect& source, const SDL_Rect& place, SDL_Surface* target) {
-  if (place.w <= 0 || place.h <= 0) return;  // a picture narrower than its tiles
+void PicturePresenter::DrawSharp(const SDL_Rect& source, const SDL_Rect& place, SDL_Surface* target) {
+  if (place.w <= 0 || place.h <= 0) return;
   SDL_Rect from = source;
-  SDL_Rect whole = {0, 0, scaled_->w, scaled_->h};
+  SDL_Rect scaled = {0, 0, source.w * layout_.sharpScale, source.h * layout_.sharpScale};
   SDL_Rect to = place;
-  SDL_SoftStretch(colours_.get(), &from, scaled_.get(), &whole);
+  SDL_SoftStretch(colours_.get(), &from, scaled_.get(), &scaled);
   // Linear scaling takes 32-bit pixels; any other window gets nearest neighbour.
-  if (SDL_SoftStretchLinear(scaled_.get(), &whole, target, &to) != 0) {
+  if (SDL_SoftStretchLinear(scaled_.get(), &scaled, target, &to) != 0) {
     SDL_SoftStretch(colours_.get(), &from, target, &to);
   }
 }

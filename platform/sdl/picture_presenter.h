@@ -2,12 +2,14 @@
 //
 // It keeps the colour indices the window shows. Each present compares the
 // screen with them in tiles (changed_tiles.h) and converts, scales and
-// draws only the tiles that differ, all through SDL's own blits: the
-// palette's lookup from an 8-bit surface, nearest neighbour at a whole
+// draws only the parts of tiles that differ, all through SDL's own blits:
+// the palette's lookup from an 8-bit surface, nearest neighbour at a whole
 // factor, and the "sharp" two steps (window_scale.h) at any other. Each
 // tile is scaled on its own, the same way whether it is drawn alone or with
 // the whole picture, so that drawing part of it gives the pixels that
-// drawing all of it would.
+// drawing all of it would; where the factor allows, so is each group of
+// pixels that scales to whole window pixels, and only the changed groups
+// of a tile are drawn.
 #pragma once
 
 #include <SDL_surface.h>
@@ -44,12 +46,15 @@ class PicturePresenter {
   bool Prepare(SDL_Surface* target);
   // Black around the picture's box; the tiles cover all of the box.
   void FillBars(SDL_Surface* target) const;
+  // Draws the part of the run that changed, in whole groups.
   void DrawRun(const TileRun& run, SDL_Surface* target);
-  // Nearest neighbour to sharpScale, then linear into the tile's place.
-  void DrawSharpTile(const SDL_Rect& source, const SDL_Rect& place, SDL_Surface* target);
+  // Part of one tile (`source` in the strip of colours): nearest neighbour
+  // to sharpScale, then linear into its place.
+  void DrawSharp(const SDL_Rect& source, const SDL_Rect& place, SDL_Surface* target);
   // The left or top edge in the window of screen column x or row y.
   int WindowX(int x) const;
   int WindowY(int y) const;
+  SDL_Rect WindowRect(int left, int top, int right, int bottom) const;
 
   SurfacePtr shown_;    // the indices the window shows
   ShownCopy copy_;      // shown_'s pixels, and when they were copied
@@ -59,6 +64,7 @@ class PicturePresenter {
   int targetWidth_ = 0;
   int targetHeight_ = 0;
   PictureLayout layout_;
+  int group_ = kTileSide;  // screen pixels drawn together (GroupOf)
   std::vector<SDL_Rect> drawn_;
 };
 

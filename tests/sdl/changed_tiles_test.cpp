@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace pc {
@@ -44,16 +45,17 @@ TEST(ChangedTilesTest, RunsOfTheTilesThatDifferAndTheCopyMadeTheSame) {
   screen.Set(320, 240, 16); // tile 40 of row 30
   screen.Set(335, 247, 2);  // tile 41 of the same row
   std::vector<TileRun> runs = TakeChangedTiles(screen, window.copy);
-  ASSERT_EQ(runs.size(), 3u);
-  EXPECT_EQ(runs[0].row, 0);
-  EXPECT_EQ(runs[0].first, 0);
-  EXPECT_EQ(runs[0].count, 2);
-  EXPECT_EQ(runs[1].row, 30);
-  EXPECT_EQ(runs[1].first, 40);
-  EXPECT_EQ(runs[1].count, 2);
-  EXPECT_EQ(runs[2].row, kTileRows - 1);
-  EXPECT_EQ(runs[2].first, kTileColumns - 1);
-  EXPECT_EQ(runs[2].count, 1);
+  struct Run {
+    int row, first, count, left, top, right, bottom;
+    bool operator==(const Run&) const = default;
+  };
+  const Run want[] = {{0, 0, 2, 7, 0, 9, 8}, {30, 40, 2, 320, 240, 336, 248},
+                      {kTileRows - 1, kTileColumns - 1, 1, 639, 479, 640, 480}};
+  ASSERT_EQ(runs.size(), std::size(want));
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const TileRun& got = runs[i];
+    EXPECT_EQ((Run{got.row, got.first, got.count, got.left, got.top, got.right, got.bottom}), want[i]) << i;
+  }
   EXPECT_EQ(window.Picture(), CopyOf(screen));
   EXPECT_TRUE(TakeChangedTiles(screen, window.copy).empty());
 }

@@ -115,8 +115,11 @@ TEST(PicturePresenterTest, SharpScalingKeepsEdgesCrispAndInPlace) {
 }
 
 TEST(PicturePresenterTest, DrawingWhatChangedGivesWhatDrawingAllGives) {
+  // Whole factors, groups of 2 (3840x2160) and 4 (1920x1080) pixels, and
+  // whole tiles at the others.
   for (PixelSize size : {PixelSize{640, 480}, PixelSize{1400, 960}, PixelSize{1300, 1000}, PixelSize{1366, 768},
-                         PixelSize{1000, 900}, PixelSize{3840, 2160}, PixelSize{320, 240}, PixelSize{50, 40}}) {
+                         PixelSize{1000, 900}, PixelSize{3840, 2160}, PixelSize{1920, 1080}, PixelSize{1440, 900},
+                         PixelSize{320, 240}, PixelSize{50, 40}}) {
     std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
     Screen screen;
     DrawTestPicture(screen);
@@ -144,6 +147,32 @@ TEST(PicturePresenterTest, DrawingWhatChangedGivesWhatDrawingAllGives) {
     for (const SDL_Rect& r : drawn) SDL_FillRect(before.surface, &r, 0);
     EXPECT_TRUE(window.SameAs(before, where)) << at << ": drawn outside its rectangles at " << where;
     EXPECT_TRUE(presenter.Draw(screen, window.surface, false).empty()) << at;
+  }
+}
+
+// One changed pixel costs a square of the window: its own at a whole
+// factor, its group's where one scales to whole window pixels, its tile's
+// elsewhere.
+TEST(PicturePresenterTest, OneChangedPixelDrawsItsGroup) {
+  struct Case {
+    PixelSize window;
+    SDL_Rect drawn;  // for the pixel at 301,203
+  };
+  for (const Case& c : {Case{{1280, 960}, {602, 406, 2, 2}}, Case{{3840, 2160}, {480 + 1350, 909, 9, 9}},
+                        Case{{1920, 1080}, {240 + 675, 450, 9, 9}}, Case{{1440, 900}, {120 + 555, 375, 15, 15}}}) {
+    Screen screen;
+    DrawTestPicture(screen);
+    Surface window(c.window.width, c.window.height);
+    PicturePresenter presenter;
+    ASSERT_TRUE(presenter.Start());
+    presenter.Draw(screen, window.surface, true);
+    screen.Set(301, 203, uint8_t(screen.At(301, 203) ^ 1));
+    const std::vector<SDL_Rect>& drawn = presenter.Draw(screen, window.surface, false);
+    ASSERT_EQ(drawn.size(), 1u) << c.window.width;
+    EXPECT_EQ(drawn[0].x, c.drawn.x) << c.window.width;
+    EXPECT_EQ(drawn[0].y, c.drawn.y) << c.window.width;
+    EXPECT_EQ(drawn[0].w, c.drawn.w) << c.window.width;
+    EXPECT_EQ(drawn[0].h, c.drawn.h) << c.window.width;
   }
 }
 
