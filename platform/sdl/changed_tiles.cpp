@@ -44,6 +44,11 @@ void AddRuns(int row, const std::array<Box, kTileColumns>& changed, std::vector<
   }
 }
 
+// A row of the screen as the window's copy keeps it.
+void Pack(const uint8_t* row, uint8_t* packed) {
+  for (int i = 0; i < ShownCopy::kRowBytes; ++i) packed[i] = static_cast<uint8_t>((row[2 * i] & 15) | (row[2 * i + 1] & 15) << 4);
+}
+
 }  // namespace
 
 std::vector<TileRun> TakeChangedTiles(const Screen& now, ShownCopy& shown) {
@@ -53,17 +58,18 @@ std::vector<TileRun> TakeChangedTiles(const Screen& now, ShownCopy& shown) {
     for (int y = row * kTileSide; y < (row + 1) * kTileSide; ++y) {
       if (shown.versions[y] == now.RowVersion(y)) continue;  // most rows, most of the time
       shown.versions[y] = now.RowVersion(y);
-      const uint8_t* fresh = now.Row(y);
-      uint8_t* old = shown.pixels + y * shown.pitch;
-      if (std::memcmp(fresh, old, kScreenWidth) == 0) continue;
+      uint8_t fresh[ShownCopy::kRowBytes];
+      Pack(now.Row(y), fresh);
+      uint8_t* old = &shown.colours[y * ShownCopy::kRowBytes];
+      if (std::memcmp(fresh, old, sizeof fresh) == 0) continue;
       for (int x = 0; x < kScreenWidth; x += kTileSide) {
-        if (std::memcmp(fresh + x, old + x, kTileSide) == 0) continue;
+        if (std::memcmp(fresh + x / 2, old + x / 2, kTileSide / 2) == 0) continue;
         int first = x, last = x + kTileSide - 1;
-        while (fresh[first] == old[first]) ++first;
-        while (fresh[last] == old[last]) --last;
+        while (ShownCopy::At(fresh, first) == ShownCopy::At(old, first)) ++first;
+        while (ShownCopy::At(fresh, last) == ShownCopy::At(old, last)) --last;
         changed[x / kTileSide].Add(first, last + 1, y);
       }
-      std::memcpy(old, fresh, kScreenWidth);
+      std::memcpy(old, fresh, sizeof fresh);
     }
     AddRuns(row, changed, runs);
   }
@@ -72,7 +78,7 @@ std::vector<TileRun> TakeChangedTiles(const Screen& now, ShownCopy& shown) {
 
 void CopyAll(const Screen& now, ShownCopy& shown) {
   for (int y = 0; y < kScreenHeight; ++y) {
-    std::memcpy(shown.pixels + y * shown.pitch, now.Row(y), kScreenWidth);
+    Pack(now.Row(y), &shown.colours[y * ShownCopy::kRowBytes]);
     shown.versions[y] = now.RowVersion(y);
   }
 }

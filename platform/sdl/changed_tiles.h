@@ -1,5 +1,6 @@
-// Which parts of the screen differ from what the window shows: the screen
-// in tiles of 8x8 pixels, compared row by row, only in rows written since.
+// Which parts of the screen look different from what the window shows:
+// the screen in tiles of 8x8 pixels, compared row by row, only in rows
+// written since.
 #pragma once
 
 #include <array>
@@ -27,17 +28,21 @@ struct TileRun {
   int bottom = 0;
 };
 
-// The window's copy of the screen: its pixels, rows `pitch` bytes apart,
-// and the screen's row versions they were copied at.
+// The window's copy of the screen: the colour of each pixel as the VGA
+// sees it, its low four bits, two pixels a byte, and the screen's row
+// versions they were copied at.
 struct ShownCopy {
-  uint8_t* pixels = nullptr;
-  int pitch = 0;
+  static constexpr int kRowBytes = kScreenWidth / 2;
+  std::vector<uint8_t> colours = std::vector<uint8_t>(kRowBytes * kScreenHeight);
   std::array<uint64_t, kScreenHeight> versions{};
+
+  // The colour shown at x in a packed row.
+  static int At(const uint8_t* row, int x) { return row[x / 2] >> (x % 2 * 4) & 15; }
 };
 
-// The runs of tiles of `now` that differ from `shown`, row by row and left
-// to right; the rows that differ are copied into `shown` on the way. Rows
-// not written since they were copied are not looked at.
+// The runs of tiles of `now` whose colours differ from `shown`, row by row
+// and left to right; the rows that differ are copied into `shown` on the
+// way. Rows not written since they were copied are not looked at.
 std::vector<TileRun> TakeChangedTiles(const Screen& now, ShownCopy& shown);
 
 // Copies all of `now` into `shown`.

@@ -23,9 +23,9 @@ int GroupOf(const PictureLayout& layout) {
 }  // namespace
 
 bool PicturePresenter::Start() {
-  if (shown_) return true;
-  shown_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 8, SDL_PIXELFORMAT_INDEX8));
-  if (!shown_) return false;
+  if (copy_) return true;
+  palette_.reset(SDL_AllocPalette(256));
+  if (!palette_) return false;
   // The VGA's colour lookup sees only the low four bits of a pixel: 16
   // shows as 0 and 17 as 1.
   SDL_Color colours[256];
@@ -33,9 +33,8 @@ bool PicturePresenter::Start() {
     uint32_t rgb = kPalette[i & 15];
     colours[i] = {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
   }
-  SDL_SetPaletteColors(shown_->format->palette, colours, 0, 256);
-  SDL_SetSurfaceBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
-  copy_ = {static_cast<uint8_t*>(shown_->pixels), shown_->pitch};
+  SDL_SetPaletteColors(palette_.get(), colours, 0, 256);
+  copy_ = std::make_unique<ShownCopy>();
   shownValid_ = false;
   return true;
 }
@@ -43,10 +42,25 @@ bool PicturePresenter::Start() {
 void PicturePresenter::Stop() {
   scaled_.reset();
   colours_.reset();
-  shown_.reset();
-  copy_ = {};
+  view_.reset();
+  palette_.reset();
+  copy_.reset();
   shownValid_ = false;
   targetWidth_ = targetHeight_ = 0;
+}
+
+bool PicturePresenter::View(const Screen& screen) {
+  if (view_ && view_->pixels == screen.Data()) return true;
+  // SDL only reads from it, as the source of the colours' lookup.
+  view_.reset(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(screen.Data()), kScreenWidth, kScreenHeight,
+                                                  8, kScreenWidth, SDL_PIXELFORMAT_INDEX8));
+  if (!view_ || SDL_SetSurfacePalette(view_.get(), palette_.get()) != 0) {
+    view_.reset();
+    return false;
+  }
+  SDL_SetSurfaceBlendMode(view_.get(), SDL_BLENDMODE_NONE);
+  shownValid_ = false;
+  return true;
 }
 
 bool PicturePresenter::Prepare(SDL_Surface* target) {
@@ -75,16 +89,16 @@ bool PicturePresenter::Prepare(SDL_Surface* target) {
 const std::vector<SDL_Rect>& PicturePresenter::Draw(const Screen& screen, SDL_Surface* target,
                                                      bool everything) {
   drawn_.clear();
-  if (!shown_ || !Prepare(target)) return drawn_;
+  if (!copy_ || !View(screen) || !Prepare(target)) return drawn_;
   if (everything || !shownValid_) {
-    CopyAll(screen, copy_);
+    CopyAll(screen, *copy_);
     shownValid_ = true;
     FillBars(target);
     for (const TileRun& run : AllTiles()) DrawRun(run, target);
     drawn_.assign(1, SDL_Rect{0, 0, target->w, target->h});
     return drawn_;
   }
-  for (const TileRun& run : TakeChangedTiles(screen, copy_)) {
+  for (const TileRun& run : TakeChangedTiles(screen, *copy_)) {
     DrawRun(run, target);
   }
   return drawn_;
@@ -124,7 +138,7 @@ void PicturePresenter::DrawRun(const TileRun& run, SDL_Surface* target) {
   int width = run.count * kTileSide;
   SDL_Rect indices = {x, y, width, kTileSide};
   SDL_Rect lookup = {x, 0, width, kTileSide};  // the run in the strip of colours
-  SDL_BlitSurface(shown_.get(), &indices, colours_.get(), &lookup);
+  SDL_BlitSurface(view_.get(), &indices, colours_.get(), &lookup);
   // What changed, widened to whole groups.
   int left = run.left / group_ * group_;
   int top = run.top / group_ * group_;

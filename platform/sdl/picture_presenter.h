@@ -1,6 +1,6 @@
 // Draws the screen into a window's surface, only where it changed.
 //
-// It keeps the colour indices the window shows. Each present compares the
+// It keeps the colours the window shows. Each present compares the
 // screen with them in tiles (changed_tiles.h) and converts, scales and
 // draws only the parts of tiles that differ, all through SDL's own blits:
 // the palette's lookup from an 8-bit surface, nearest neighbour at a whole
@@ -28,9 +28,13 @@ struct FreeSurface {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
+struct FreePalette {
+  void operator()(SDL_Palette* palette) const { SDL_FreePalette(palette); }
+};
+
 class PicturePresenter {
  public:
-  // False when there is no memory for its copy of the screen.
+  // False when SDL has no memory for the palette.
   bool Start();
   void Stop();
 
@@ -43,6 +47,9 @@ class PicturePresenter {
   const std::vector<SDL_Rect>& DrawBlack(SDL_Surface* target);
 
  private:
+  // The screen as an 8-bit surface of SDL's, on the screen's own pixels;
+  // a new screen is drawn whole.
+  bool View(const Screen& screen);
   bool Prepare(SDL_Surface* target);
   // Black around the picture's box; the tiles cover all of the box.
   void FillBars(SDL_Surface* target) const;
@@ -56,8 +63,9 @@ class PicturePresenter {
   int WindowY(int y) const;
   SDL_Rect WindowRect(int left, int top, int right, int bottom) const;
 
-  SurfacePtr shown_;    // the indices the window shows
-  ShownCopy copy_;      // shown_'s pixels, and when they were copied
+  std::unique_ptr<SDL_Palette, FreePalette> palette_;  // the VGA's colours for 256 indices
+  SurfacePtr view_;                   // the screen, for SDL's blits
+  std::unique_ptr<ShownCopy> copy_;  // what the window shows
   SurfacePtr colours_;  // one row of tiles of them in the window's format
   SurfacePtr scaled_;   // one tile at sharpScale
   bool shownValid_ = false;
