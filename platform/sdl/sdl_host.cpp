@@ -123,8 +123,8 @@ void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
     // instead, short enough that the close button is still seen at once.
     signals_.Sleep(std::min(span, kFullQueueNap));
   } else {
+    if (!signals_.BeforeWait()) span = std::min(span, SignalWatch::kUnwatchedWait);
     int ms = static_cast<int>((span + 999) / 1000);  // never wake before the deadline
-    signals_.BeforeWait();
     SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for the next pump
   }
 }

@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <iterator>
+#include <system_error>
 
 namespace pc {
 namespace {
@@ -67,13 +69,19 @@ void SignalWatch::Stop() {
 
 bool SignalWatch::Raised() const { return raised.load(); }
 
-void SignalWatch::BeforeWait() {
+bool SignalWatch::BeforeWait() {
+  if (!running_ || thread_.joinable()) return true;
   // A signal that came before finds its byte in the pipe.
-  if (running_ && !thread_.joinable()) thread_ = std::thread([this] { Watch(); });
+  try {
+    thread_ = std::thread([this] { Watch(); });
+  } catch (const std::system_error&) {
+    return false;  // tried again before the next wait
+  }
+  return true;
 }
 
 void SignalWatch::Sleep(Micros duration) {
-  BeforeWait();
+  if (!BeforeWait()) duration = std::min(duration, kUnwatchedWait);
   std::unique_lock lock(mutex_);
   signalled_.wait_for(lock, std::chrono::microseconds(duration), [] { return raised.load(); });
 }

@@ -32,8 +32,13 @@ class SignalWatch {
 
   // A signal came since Start.
   bool Raised() const;
-  // Before any wait that a signal must end: starts the thread, once.
-  void BeforeWait();
+  // How long a wait lasts at most while the thread cannot start (no memory
+  // for it): the signal's flag is then seen at the next wake.
+  static constexpr Micros kUnwatchedWait = 100'000;
+
+  // Before any wait that a signal must end: starts the thread, once. False
+  // when the thread cannot start; the wait then lasts kUnwatchedWait at most.
+  bool BeforeWait();
   // Sleeps for `duration` or until a signal comes.
   void Sleep(Micros duration);
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Under a limit on its address space (ulimit -v) the game never crashes: at
 # each limit it either plays a whole game to exit code 0 or, where it cannot
-# get the memory to start its graphics, ends with exit code 1.
+# get the memory to start its graphics, ends with exit code 1. At about 32 MB
+# the window opens but no thread can start (a thread's stack alone is 8 MB):
+# the game plays on without them.
 . "$E2E_DIR/fault_lib.sh"
 
 # A sanitizer's shadow memory alone is larger than these limits.
@@ -11,7 +13,7 @@ if ldd "$GERIPPEL" | grep -qE 'lib(a|ub|t)san'; then
 fi
 
 e2e_xvfb
-for kib in 500000 1000000 2000000; do
+for kib in 32000 500000 1000000 2000000; do
   e2e_audio_pipe "$GAME_AUDIO"
   e2e_start bash -c 'ulimit -v "$1" && shift && exec "$@"' limit "$kib" \
     env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_AUDIO_PIPE" "$GERIPPEL"
