@@ -12,8 +12,9 @@
  * presents one frame and ends, or then presents a new frame, all of the
  * window, for each of N key presses. With --sparkle it sends, every 20 ms
  * until it is killed, as many squares as a frame of the game's intro does,
- * each the size of one of the game's tiles in a 4:3 box filling the window:
- * the least a program pays for such frames. */
+ * each the size of one of the game's tiles in a 4:3 box filling the window
+ * (the game itself sends smaller ones where only part of a tile changed):
+ * about the least a program pays for such frames. */
 #include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>

@@ -15,12 +15,15 @@ struct Box {
   int bottom = 0;
 
   bool Empty() const { return left >= right; }
-  void Add(int fromX, int toX, int y) {
-    left = std::min(left, fromX);
-    right = std::max(right, toX);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y + 1);
+  // Grows to hold `other` as well.
+  void Merge(const Box& other) {
+    left = std::min(left, other.left);
+    right = std::max(right, other.right);
+    top = std::min(top, other.top);
+    bottom = std::max(bottom, other.bottom);
   }
+  // Grows to hold pixels fromX to toX (not included) of row y.
+  void Add(int fromX, int toX, int y) { Merge({fromX, y, toX, y + 1}); }
 };
 
 void AddRuns(int row, const std::array<Box, kTileColumns>& changed, std::vector<TileRun>& runs) {
@@ -31,11 +34,7 @@ void AddRuns(int row, const std::array<Box, kTileColumns>& changed, std::vector<
     }
     Box box;
     TileRun run{row, column, 0};
-    for (; column < kTileColumns && !changed[column].Empty(); ++run.count, ++column) {
-      const Box& tile = changed[column];
-      box.Add(tile.left, tile.right, tile.top);
-      box.Add(tile.left, tile.right, tile.bottom - 1);
-    }
+    for (; column < kTileColumns && !changed[column].Empty(); ++run.count, ++column) box.Merge(changed[column]);
     run.left = box.left;
     run.top = box.top;
     run.right = box.right;
