@@ -78,6 +78,11 @@ void CheckUtf8(std::string_view text) {
       Require(c.length != 0, "a message is well-formed UTF-8");
       Require(c.code >= 0x20 && !(c.code >= 0x7F && c.code <= 0x9F),
               "a message holds no control character");
+      const bool bidiControl = c.code == 0x061C || c.code == 0x200E || c.code == 0x200F ||
+                               (c.code >= 0x202A && c.code <= 0x202E) ||
+                               (c.code >= 0x2066 && c.code <= 0x2069);
+      Require(!bidiControl && c.code != 0x200B && c.code != 0xFEFF && c.code != 0x10FFFF,
+              "a message holds no bidirectional control and no invisible character");
       at += c.length;
     }
   }

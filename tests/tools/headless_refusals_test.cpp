@@ -115,7 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"escape sequence", "", "{B} --keys \"up $(printf '\\033[2J')\"",
                 "--keys, line 1, column 4: control character \"\\x1b\""},
         Refusal{"newline in --clock", "", "{B} --keys up --clock \"$(printf '12:00\\n:00')\"",
-                "bad --clock \"12:00\\n:00\""}));
+                "bad --clock \"12:00\\n:00\""},
+        // Characters that would hide in the line or reorder it are escaped.
+        Refusal{"a bidirectional override", "", "{B} --keys \"up $(printf '\\342\\200\\256')pu\"",
+                "--keys, line 1, column 4: unknown key name \"\\u{202e}pu\""},
+        Refusal{"invisible characters in a file name", "",
+                "{B} --keys-file {D}/\"$(printf 'k\\342\\200\\213\\357\\273\\277\\364\\217\\277\\277')\"",
+                "cannot read {D}/k\\u{200b}\\u{feff}\\u{10ffff}: No such file or directory"}));
 
 INSTANTIATE_TEST_SUITE_P(
     SameFiles, Refused,

@@ -1,6 +1,6 @@
 // Text from the command line or a key script as a message shows it, so that
 // nothing a user typed can reach the terminal as a control sequence, cut a
-// message short or break it into two lines.
+// message short, break it into two lines, hide in it or reorder it.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +9,13 @@
 
 namespace cli {
 
-// In double quotes, at most `maxShown` characters (then "..."), with control
-// characters, bytes that are no UTF-8, the quote and the backslash escaped:
-// \0 \t \n \r \" \\ and \xNN for the rest, e.g. "\x1b[2J".
+// In double quotes, at most `maxShown` characters (then "..."), with the
+// quote and the backslash escaped, and so is every character a terminal
+// would not show as itself: \0 \t \n \r, \xNN for the other ASCII controls
+// and for bytes that are no UTF-8 ("\x1b[2J", "\xff"), \u{N} for the
+// characters that show nothing or reorder the line: C1 controls, zero-width
+// and bidirectional marks, the byte-order mark, the other invisible format
+// characters, line and paragraph separators and noncharacters ("\u{202e}").
 std::string Quoted(std::string_view text, size_t maxShown = 40);
 
 // A file name as a message shows it: the same escapes, without quotes, whole.
