@@ -100,13 +100,16 @@ void CheckKeyScript(std::string_view text, uint32_t cutSeed) {
     Require(keysAtOnce <= pc::Keyboard::kCapacity, "no more keys at once than the queue holds");
     last = event.at;
   }
+  // A byte-order mark at the start is no part of the script.
+  std::string_view script = text;
+  if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
   if (!whole.error) {
     // Every token of a good script is short, well-formed UTF-8 and free of
     // control bytes.
     size_t tokenStart = 0;
-    for (size_t at = 0; at <= text.size(); ++at) {
-      if (at < text.size() && !IsSpace(text[at])) continue;
-      std::string_view token = text.substr(tokenStart, at - tokenStart);
+    for (size_t at = 0; at <= script.size(); ++at) {
+      if (at < script.size() && !IsSpace(script[at])) continue;
+      std::string_view token = script.substr(tokenStart, at - tokenStart);
       Require(token.size() <= cli::kLongestToken, "a good token is no longer than the limit");
       for (size_t i = 0; i < token.size();) {
         const size_t length = WellFormedLength(token.substr(i));
@@ -136,9 +139,9 @@ void CheckKeyScript(std::string_view text, uint32_t cutSeed) {
   // What no token can hold fails before the token ends: a script that has
   // not failed yet holds at most a short token without control bytes at its end.
   if (!parser.Error()) {
-    size_t tail = text.size();
-    while (tail > 0 && !IsSpace(text[tail - 1])) --tail;
-    std::string_view token = text.substr(tail);
+    size_t tail = script.size();
+    while (tail > 0 && !IsSpace(script[tail - 1])) --tail;
+    std::string_view token = script.substr(tail);
     Require(token.size() <= cli::kLongestToken, "a token too long fails at once");
     for (char c : token) {
       Require(static_cast<uint8_t>(c) >= 0x20 && c != 0x7F, "a control byte fails at once");

@@ -178,6 +178,34 @@ TEST(KeyScript, TheClockStopsShortOfItsLimit) {
   EXPECT_NE(parsed.error->message.find("clock passes"), std::string::npos);
 }
 
+// Editors that write UTF-8 may start a file with a byte-order mark; it is
+// no key, takes no column, and anywhere else it is an error like any
+// character without a code page 437 byte.
+TEST(KeyScript, AByteOrderMarkAtTheStartIsSkipped) {
+  for (const char* text : {"\xEF\xBB\xBF" "enter", "\xEF\xBB\xBF \n enter"}) {
+    EXPECT_EQ(OnlyKey(text), keys::Enter) << text;
+  }
+  EXPECT_FALSE(ParseKeyScript("\xEF\xBB\xBF").error);
+  ParsedScript twice = ParseKeyScript("\xEF\xBB\xBF\xEF\xBB\xBF");
+  ASSERT_TRUE(twice.error);
+  EXPECT_EQ(twice.error->column, 1);
+  EXPECT_EQ(twice.error->message, "the character \"\\u{feff}\" has no code page 437 byte");
+  ParsedScript bogus = ParseKeyScript("\xEF\xBB\xBF" "bogus");
+  ASSERT_TRUE(bogus.error);
+  EXPECT_EQ(bogus.error->column, 1);
+  EXPECT_EQ(bogus.error->message, "unknown key name \"bogus\"");
+  // The start of a mark and no more is the script's own, and no UTF-8.
+  for (const char* text : {"\xEF\xBB", "\xEF\xBB" "a", "\xEF"}) {
+    ParsedScript parsed = ParseKeyScript(text);
+    ASSERT_TRUE(parsed.error) << text;
+    EXPECT_NE(parsed.error->message.find("malformed UTF-8 in \"\\xef"), std::string::npos)
+        << parsed.error->message;
+  }
+  ParsedScript glued = ParseKeyScript("up \xEF\xBB\xBF" "enter");
+  ASSERT_TRUE(glued.error);
+  EXPECT_EQ(glued.error->message, "unknown key name \"\\u{feff}enter\"");
+}
+
 TEST(KeyScript, KeysAtOneMomentFitTheKeyboardQueue) {
   // The queue holds 4096 keys; a 4097th at the same moment could never
   // arrive. +0 lets no time pass, +1 does.
@@ -211,6 +239,7 @@ TEST(KeyScriptParser, PiecesParseAsTheWhole) {
   const std::string scripts[] = {
       "enter +250 up \xC3\xBC\r\nctrl-break\t\xC3\x9F +1000 f12 ",
       "a b\n c\n\n  \xC3\xA4 nonsense x",
+      "\xEF\xBB\xBF" "enter +5 \xEF\xBB\xBF" "a",  // a mark at the start, and one where none belongs
   };
   for (const std::string& text : scripts) {
     ParsedScript whole = ParseKeyScript(text);

@@ -93,6 +93,18 @@ TEST(ScriptInput, ErrorFarIntoTheFileComesAfterTheKeysBeforeIt) {
   EXPECT_EQ(late.Error(), dir / "late.txt" + ", line 50001, column 1: unknown key name \"bogus\"");
 }
 
+TEST(ScriptInput, AByteOrderMarkStartsAFileUnseen) {
+  clitest::ScratchDir dir;
+  clitest::WriteFile(dir / "keys.txt", "\xEF\xBB\xBF" "enter\r\n+3000 bogus\r\n");
+  EXPECT_EQ(LoadKeyScript(FromFile(dir / "keys.txt")).error,
+            dir / "keys.txt" + ", line 2, column 7: unknown key name \"bogus\"");
+  clitest::WriteFile(dir / "keys.txt", "\xEF\xBB\xBF" "enter\r\n+3000 enter\r\n");
+  LoadedScript loaded = LoadKeyScript(FromFile(dir / "keys.txt"));
+  EXPECT_EQ(loaded.error, "");
+  ASSERT_EQ(loaded.events.size(), 2u);
+  EXPECT_EQ(loaded.events[1].at, 3'000'000);
+}
+
 TEST(ScriptInput, FileNamesInMessagesAreEscaped) {
   clitest::ScratchDir dir;
   std::string name = dir / "a\nb\x1b[2J";

@@ -75,8 +75,9 @@ none left, the run ends.
 The script is read as the game needs its keys, so it may be as long as you
 like, even endless (a pipe): the game plays on as long as keys come, until it
 ends (an end screen gets its Enter) or the script has no more. The script must
-be well-formed UTF-8 without control characters, and no token is longer than
-32 bytes; an error is reported at its line and column as soon as it is read.
+be well-formed UTF-8 without control characters (a byte-order mark at its
+start is skipped), and no token is longer than 32 bytes; an error is reported
+at its line and column as soon as it is read.
 An error near the start stops the run before anything runs; one later on
 stops it there, and the sound files are then not written.
 

@@ -20,6 +20,8 @@ bool IsControlByte(char c) {
   return byte < 0x20 || byte == 0x7F;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool StartsCharacter(char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }
 
 // Where the token stops being well-formed UTF-8; its size when it is.
@@ -59,19 +61,36 @@ std::optional<int64_t> MillisecondsOf(std::string_view digits) {
 bool KeyScriptParser::Feed(std::string_view piece) {
   for (char c : piece) {
     if (error_) return false;
-    if (IsSpace(c)) {
-      if (!token_.empty()) EndToken();
-    } else {
-      AddToToken(c);
+    if (markBytesSeen_ < kByteOrderMark.size() && c == kByteOrderMark[markBytesSeen_]) {
+      ++markBytesSeen_;
+      continue;
     }
-    if (c == '\n') {
-      ++line_;
-      column_ = 1;
-    } else if (StartsCharacter(c)) {
-      ++column_;
-    }
+    PassTheMark();
+    Take(c);
   }
   return !error_;
+}
+
+void KeyScriptParser::PassTheMark() {
+  if (markBytesSeen_ == kByteOrderMark.size()) return;
+  // No mark after all: the bytes that looked like its start are the script's.
+  std::string_view taken = kByteOrderMark.substr(0, markBytesSeen_);
+  markBytesSeen_ = kByteOrderMark.size();
+  for (char c : taken) Take(c);
+}
+
+void KeyScriptParser::Take(char c) {
+  if (IsSpace(c)) {
+    if (!token_.empty()) EndToken();
+  } else {
+    AddToToken(c);
+  }
+  if (c == '\n') {
+    ++line_;
+    column_ = 1;
+  } else if (StartsCharacter(c)) {
+    ++column_;
+  }
 }
 
 void KeyScriptParser::AddToToken(char c) {
@@ -90,6 +109,7 @@ void KeyScriptParser::AddToToken(char c) {
 }
 
 bool KeyScriptParser::Finish() {
+  PassTheMark();
   if (!error_ && !token_.empty()) EndToken();
   return !error_;
 }

@@ -8,7 +8,8 @@
 // clock, which starts at 0 and which each +N moves on, so keys with no +N
 // between them arrive together, queued in order; more of them than the
 // keyboard queue holds is an error, since those beyond it could never reach
-// the program.
+// the program. A byte-order mark at the very start, which some editors
+// write, is no part of the script.
 //
 // The parser reads strictly, so that any input, even an endless one, fails
 // early or parses in little memory: a control byte is an error where it
@@ -58,11 +59,14 @@ class KeyScriptParser {
   std::vector<pc::ScriptEvent>& Events() { return events_; }
 
  private:
+  void PassTheMark();
+  void Take(char c);
   void AddToToken(char c);
   void EndToken();
   void Fail(std::string message);
   void FailAt(int64_t line, int64_t column, std::string message);
 
+  size_t markBytesSeen_ = 0;  // of a byte-order mark at the start; its size once past it
   std::vector<pc::ScriptEvent> events_;
   std::optional<ScriptError> error_;
   pc::Micros clock_ = 0;
