@@ -32,6 +32,9 @@ TEST(Arguments, EveryOptionTakesItsValue) {
   EXPECT_EQ(a.shotAtMs, (std::vector<int64_t>{0, 100, 300}));  // sorted, each once
   EXPECT_EQ(a.soundLog, "tones.txt");
   EXPECT_EQ(a.wav, "x.wav");
+  EXPECT_FALSE(a.maxTimeMs);
+  EXPECT_EQ(Parsed({"--keys", "a", "--max-time", "999999999999"}).maxTimeMs, 999'999'999'999);
+  EXPECT_EQ(Parsed({"--keys", "a", "--max-time=0"}).maxTimeMs, 0);
 }
 
 TEST(Arguments, ValuesAfterEqualsSignsAndScriptsThatLookLikeOptions) {
@@ -90,7 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--keys", "a", "--clock", "25:00:00"}, "bad --clock \"25:00:00\""},
         BadLine{{"--keys", "a", "--shot-at", "1,x"}, "bad --shot-at \"1,x\""},
         BadLine{{"--keys", "a", "--shot-at", "100"}, "--shot-at needs --shots"},
-        BadLine{{"--keys", "a", "--sound-log", "-", "--wav", "-"}, "standard output"}));
+        BadLine{{"--keys", "a", "--sound-log", "-", "--wav", "-"}, "standard output"},
+        BadLine{{"--keys", "a", "--max-time", "1000000000000"},
+                "bad --max-time \"1000000000000\": expected whole milliseconds below"},
+        BadLine{{"--keys", "a", "--max-time", "8h"}, "bad --max-time \"8h\""},
+        BadLine{{"--keys", "a", "--max-time", "-1"}, "bad --max-time \"-1\""},
+        BadLine{{"--keys", "a", "--max-time="}, "bad --max-time \"\""},
+        BadLine{{"--keys", "a", "--max-time", "5", "--max-time", "6"}, "--max-time is given twice"}));
 
 class GoodClock : public ::testing::TestWithParam<std::pair<std::string, pc::TimeOfDay>> {};
 

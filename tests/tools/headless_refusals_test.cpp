@@ -123,6 +123,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "{B} --keys-file {D}/\"$(printf 'k\\342\\200\\213\\357\\273\\277\\364\\217\\277\\277')\"",
                 "cannot read {D}/k\\u{200b}\\u{feff}\\u{10ffff}: No such file or directory"}));
 
+// A run's script may reach four hours of program time, or what --max-time
+// allows, and with --wav no more than a WAV file holds. A file is read
+// through first, so a script beyond that costs no run: no picture is taken.
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, Refused,
+    ::testing::Values(
+        Refusal{"beyond four hours", "", "{B} --keys '+3000 enter +14400000 enter' --wav {D}/old.wav",
+                "--keys, line 1, column 13: the script's clock passes 14400000 ms, the longest a "
+                "run may last (see --max-time)"},
+        Refusal{"beyond --max-time", "", "{B} --keys '+3000 enter +2000 up' --max-time 4999 --shots {D}/shots",
+                "--keys, line 1, column 13: the script's clock passes 4999 ms"},
+        Refusal{"beyond what a WAV holds", "",
+                "{B} --max-time 86400000 --keys '+3000 enter +50000000 enter' --wav {D}/old.wav",
+                "--keys, line 1, column 13: the script's clock passes 44739242 ms, the most sound "
+                "a WAV file holds (--wav)"},
+        Refusal{"beyond, far into a file", "yes '+1 up' | head -n 30000 >long",
+                "{B} --keys-file {D}/long --max-time 20000 --shots {D}/shots --sound-log {D}/log",
+                "{D}/long, line 20001, column 1: the script's clock passes 20000 ms"},
+        Refusal{"an error far into a file", "{ yes '+1 up' | head -n 30000; echo bogus; } >late",
+                "{B} --keys-file {D}/late --shots {D}/shots",
+                "{D}/late, line 30001, column 1: unknown key name \"bogus\""}));
+
 INSTANTIATE_TEST_SUITE_P(
     SameFiles, Refused,
     ::testing::Values(

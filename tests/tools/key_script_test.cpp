@@ -178,6 +178,17 @@ TEST(KeyScript, TheClockStopsShortOfItsLimit) {
   EXPECT_NE(parsed.error->message.find("clock passes"), std::string::npos);
 }
 
+TEST(KeyScript, TheClockReachesTheLimitItIsGivenAndNoFurther) {
+  KeyScriptParser parser(1000, "the limit of this test");
+  EXPECT_TRUE(parser.Feed("a +400 b +600 c d "));
+  EXPECT_FALSE(parser.Feed("+1 e"));
+  ASSERT_TRUE(parser.Error());
+  EXPECT_EQ(parser.Error()->column, 19);
+  EXPECT_EQ(parser.Error()->message, "the script's clock passes 1000 ms, the limit of this test");
+  EXPECT_EQ(parser.Events().size(), 4u);
+  EXPECT_EQ(parser.Events().back().at, 1'000'000);
+}
+
 // Editors that write UTF-8 may start a file with a byte-order mark; it is
 // no key, takes no column, and anywhere else it is an error like any
 // character without a code page 437 byte.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,9 +71,11 @@ TEST(ScriptInput, LongFileIsReadWhole) {
   EXPECT_EQ(loaded.events.back().at, kKeys / 10 * 7'000);
 }
 
-TEST(ScriptInput, ErrorFarIntoTheFileComesAfterTheKeysBeforeIt) {
-  // Near the start, an error is known when the script is opened; far into
-  // it, only when the keys before it have been taken.
+// A file is read through before the run, so an error anywhere in it costs
+// no run. A pipe can only be read as it comes: near its start, an error is
+// known when the script is opened; far into it, only when the keys before
+// it have been taken.
+TEST(ScriptInput, ErrorFarIntoAFileIsKnownAtOnceAndFarIntoAPipeInTurn) {
   std::string text;
   constexpr int kKeys = 50'000;
   for (int i = 0; i < kKeys; ++i) text += "up +1\n";
@@ -80,17 +83,77 @@ TEST(ScriptInput, ErrorFarIntoTheFileComesAfterTheKeysBeforeIt) {
   clitest::ScratchDir dir;
   clitest::WriteFile(dir / "late.txt", text);
   clitest::WriteFile(dir / "early.txt", "up bogus " + text);
+  const std::string lateError = ", line 50001, column 1: unknown key name \"bogus\"";
 
-  ScriptReader early;
-  EXPECT_FALSE(early.Open(FromFile(dir / "early.txt")));
-  EXPECT_EQ(early.Error(), dir / "early.txt" + ", line 1, column 4: unknown key name \"bogus\"");
+  ScriptReader file;
+  EXPECT_FALSE(file.Open(FromFile(dir / "late.txt")));
+  EXPECT_EQ(file.Error(), dir / "late.txt" + lateError);
 
-  ScriptReader late;
-  ASSERT_TRUE(late.Open(FromFile(dir / "late.txt")));
-  int keys = 0;
-  while (late.Next()) ++keys;
-  EXPECT_EQ(keys, kKeys);
-  EXPECT_EQ(late.Error(), dir / "late.txt" + ", line 50001, column 1: unknown key name \"bogus\"");
+  for (const char* name : {"early.txt", "late.txt"}) {
+    std::FILE* pipe = popen(("cat '" + dir / name + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    const std::string path = "/dev/fd/" + std::to_string(fileno(pipe));
+    ScriptReader reader;
+    if (name == std::string("early.txt")) {
+      EXPECT_FALSE(reader.Open(FromFile(path)));
+      EXPECT_EQ(reader.Error(), path + ", line 1, column 4: unknown key name \"bogus\"");
+    } else {
+      ASSERT_TRUE(reader.Open(FromFile(path)));
+      int keys = 0;
+      while (reader.Next()) ++keys;
+      EXPECT_EQ(keys, kKeys);
+      EXPECT_EQ(reader.Error(), path + lateError);
+    }
+    pclose(pipe);
+  }
+}
+
+// A file read from standard input is checked from where it stands on.
+TEST(ScriptInput, StandardInputFromAFileIsCheckedFromItsPosition) {
+  clitest::ScratchDir dir;
+  clitest::WriteFile(dir / "keys.txt", "bogus up enter");
+  std::FILE* saved = std::freopen((dir / "keys.txt").c_str(), "rb", stdin);
+  ASSERT_NE(saved, nullptr);
+  ASSERT_EQ(std::fseek(stdin, 6, SEEK_SET), 0);
+  LoadedScript loaded = LoadKeyScript(FromFile("-"));
+  EXPECT_EQ(loaded.error, "");
+  EXPECT_EQ(loaded.events.size(), 2u);
+  EXPECT_NE(std::freopen("/dev/null", "rb", stdin), nullptr);
+}
+
+TEST(ScriptInput, TheClockMayReachTheRunsLimitOrWhatAWavHolds) {
+  struct Case {
+    std::string keys;
+    std::optional<int64_t> maxTimeMs;
+    bool wav;
+    std::string error;
+  };
+  const std::string beyondDefault =
+      "--keys, line 1, column 13: the script's clock passes 14400000 ms, the longest a run may "
+      "last (see --max-time)";
+  const std::string beyondWav =
+      "--keys, line 1, column 13: the script's clock passes 44739242 ms, the most sound a WAV "
+      "file holds (--wav)";
+  const Case cases[] = {
+      {"+14400000 a", std::nullopt, false, ""},  // four hours
+      {"+14400000 a +1", std::nullopt, false, beyondDefault},
+      {"+14400000 a +1", std::nullopt, true, beyondDefault},
+      {"+100 a +1", 100, false,
+       "--keys, line 1, column 8: the script's clock passes 100 ms, the longest a run may last "
+       "(see --max-time)"},
+      {"+86400000 +86400000 a", 200'000'000, false, ""},
+      {"+44739242 a +1", 200'000'000, true, beyondWav},
+      {"+44739242 a", 200'000'000, true, ""},
+  };
+  for (const Case& c : cases) {
+    Arguments arguments;
+    arguments.keys = c.keys;
+    arguments.maxTimeMs = c.maxTimeMs;
+    if (c.wav) arguments.wav = "sound.wav";
+    ScriptReader reader;
+    EXPECT_EQ(reader.Open(arguments), c.error.empty()) << c.keys;
+    EXPECT_EQ(reader.Error(), c.error) << c.keys;
+  }
 }
 
 TEST(ScriptInput, AByteOrderMarkStartsAFileUnseen) {

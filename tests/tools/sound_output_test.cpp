@@ -184,6 +184,14 @@ TEST(WavWriter, RefusesSoundLongerThanTheFormatHolds) {
   std::string error = WriteWav(file, Timeline({{0, 220, 1000}}), 13 * kHour);
   EXPECT_NE(error.find("more than a WAV file holds"), std::string::npos) << error;
   EXPECT_EQ(clitest::ReadFile(dir / "long.wav"), "");
+  // WavLongestMs() fits the format's sizes to the millisecond.
+  constexpr int64_t kMostBytes = 0xFFFFFFFFll - 36;
+  EXPECT_LE(pc::SampleIndexAt(WavLongestMs() * 1000) * 2, kMostBytes);
+  EXPECT_GT(pc::SampleIndexAt((WavLongestMs() + 1) * 1000) * 2, kMostBytes);
+  OutputFile justBeyond;
+  ASSERT_TRUE(justBeyond.Open(dir / "beyond.wav"));
+  EXPECT_NE(WriteWav(justBeyond, Timeline({}), (WavLongestMs() + 1) * 1000).find("more than"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::optional<int64_t> Digits(std::string_view text, size_t maxDigits) {
 }
 
 // Options that take a value, and where each puts it.
-enum class Option { Keys, KeysFile, Clock, Shots, ShotAt, SoundLog, Wav };
+enum class Option { Keys, KeysFile, Clock, MaxTime, Shots, ShotAt, SoundLog, Wav };
 
 struct OptionName {
   std::string_view name;
@@ -28,9 +28,10 @@ struct OptionName {
 };
 
 constexpr OptionName kOptions[] = {
-    {"--keys", Option::Keys},     {"--keys-file", Option::KeysFile}, {"--clock", Option::Clock},
-    {"--shots", Option::Shots},   {"--shot-at", Option::ShotAt},     {"--sound-log", Option::SoundLog},
-    {"--wav", Option::Wav},
+    {"--keys", Option::Keys},         {"--keys-file", Option::KeysFile},
+    {"--clock", Option::Clock},       {"--max-time", Option::MaxTime},
+    {"--shots", Option::Shots},       {"--shot-at", Option::ShotAt},
+    {"--sound-log", Option::SoundLog}, {"--wav", Option::Wav},
 };
 
 // Stores one option's value; an error message when it is bad.
@@ -56,6 +57,15 @@ std::string Store(Option option, std::string_view name, const std::string& value
       out.clock = ParseClock(value);
       if (!out.clock) {
         return "bad --clock " + Quoted(value) + ": expected HH:MM:SS or HH:MM:SS.cc, e.g. 13:05:00.00";
+      }
+      return "";
+    }
+    case Option::MaxTime: {
+      if (out.maxTimeMs) return "--max-time is given twice";
+      out.maxTimeMs = Digits(value, 12);
+      if (!out.maxTimeMs || *out.maxTimeMs >= kMaxScriptMs) {
+        return "bad --max-time " + Quoted(value) + ": expected whole milliseconds below " +
+               std::to_string(kMaxScriptMs) + ", e.g. 86400000 for a day";
       }
       return "";
     }

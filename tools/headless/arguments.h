@@ -11,6 +11,12 @@
 
 namespace cli {
 
+// How long a run's script may run by default, in program time: four hours.
+// The intro's sparkle is the game's own loop of 20 ms frames, and it costs
+// real time (a second or two for each day of program time), so a script of
+// a few bytes could otherwise keep a run busy for days.
+inline constexpr int64_t kDefaultMaxTimeMs = 4 * 60 * 60 * 1000;
+
 struct Arguments {
   bool help = false;
   // Exactly one of these holds the key script (or, for a file, where it is;
@@ -19,6 +25,8 @@ struct Arguments {
   std::optional<std::string> keysFile;
   // The time of day at program time 0; none: the real one.
   std::optional<pc::TimeOfDay> clock;
+  // The latest the script's clock may reach; none: kDefaultMaxTimeMs.
+  std::optional<int64_t> maxTimeMs;
   std::optional<std::string> shotsDir;
   std::vector<int64_t> shotAtMs;  // ascending, each once
   std::optional<std::string> soundLog;

@@ -3,7 +3,8 @@
 namespace cli {
 
 const char* const kHelpText = R"(Usage: gerippel-headless (--keys SCRIPT | --keys-file FILE) [--clock HH:MM:SS.cc]
-         [--shots DIR] [--shot-at MS,MS,...] [--sound-log FILE] [--wav FILE]
+         [--max-time MS] [--shots DIR] [--shot-at MS,MS,...] [--sound-log FILE]
+         [--wav FILE]
 
 Plays Das Gerippel without a window, on a virtual clock: the keys come from a
 script, delays take no real time, so a whole game runs in a moment and runs
@@ -18,6 +19,13 @@ Clock:
   --clock HH:MM:SS.cc   the time of day when the program starts (the
                         hundredths may be left out); it seeds the random
                         numbers. Default: the local time now.
+  --max-time MS         the latest the script's clock may reach, in
+                        milliseconds of program time; a script that goes
+                        further is refused (before the run, unless it comes
+                        through a pipe). Default: 14400000 (four hours). With
+                        --wav it is at most 44739242 (12 h 25 min), the most
+                        sound a WAV file holds. (A day of program time in the
+                        intro costs seconds of real time.)
 
 Pictures (640x480, 16-colour indexed PNG):
   --shots DIR           write pictures of the screen into DIR, which is
@@ -77,9 +85,10 @@ like, even endless (a pipe): the game plays on as long as keys come, until it
 ends (an end screen gets its Enter) or the script has no more. The script must
 be well-formed UTF-8 without control characters (a byte-order mark at its
 start is skipped), and no token is longer than 32 bytes; an error is reported
-at its line and column as soon as it is read.
-An error near the start stops the run before anything runs; one later on
-stops it there, and the sound files are then not written.
+at its line and column. An error in --keys or in a file stops the run before
+anything runs. A pipe is read as it comes: an error near its start stops the
+run before anything runs, one later on stops it there, and the sound files
+are then not written.
 
 Examples:
   gerippel-headless --keys "+3000 enter +3000 up up left +1000 right" --shots shots

@@ -58,6 +58,9 @@ std::optional<int64_t> MillisecondsOf(std::string_view digits) {
 
 }  // namespace
 
+KeyScriptParser::KeyScriptParser(int64_t longestMs, std::string why)
+    : longestMs_(longestMs), longestWhy_(std::move(why)) {}
+
 bool KeyScriptParser::Feed(std::string_view piece) {
   for (char c : piece) {
     if (error_) return false;
@@ -132,8 +135,9 @@ void KeyScriptParser::EndToken() {
       return Fail("the wait " + Quoted(token) + " is longer than a day (+" +
                   std::to_string(kMaxWaitMs) + ")");
     }
-    if (clock_ / 1000 + *ms >= kMaxScriptMs) {
-      return Fail("the script's clock passes " + std::to_string(kMaxScriptMs) + " ms");
+    if (*ms > longestMs_ - clock_ / 1000) {
+      return Fail("the script's clock passes " + std::to_string(longestMs_) + " ms, " +
+                  longestWhy_);
     }
     if (*ms > 0) keysAtClock_ = 0;
     clock_ += *ms * 1000;

@@ -37,7 +37,7 @@ struct ScriptError {
 };
 
 // The script's clock stops short of this (about 31 years), so no sum of
-// times can overflow.
+// times can overflow; a run may set a shorter limit.
 inline constexpr int64_t kMaxScriptMs = 1'000'000'000'000;
 // The longest wait one +N may give: a day. Longer ones are surely mistakes,
 // and the program's own timing loops would take hours of real time on them.
@@ -50,6 +50,11 @@ inline constexpr size_t kLongestToken = 32;
 // them away as it goes parses a script of any length in fixed memory.
 class KeyScriptParser {
  public:
+  // The clock may reach `longestMs` and no further; the error for a +N that
+  // takes it beyond ends with `why` (what sets the limit).
+  explicit KeyScriptParser(int64_t longestMs = kMaxScriptMs - 1,
+                           std::string why = "the longest a script may run");
+
   // False once the script has an error; the rest is then ignored.
   bool Feed(std::string_view piece);
   // The script has ended. False when it has an error.
@@ -66,6 +71,8 @@ class KeyScriptParser {
   void Fail(std::string message);
   void FailAt(int64_t line, int64_t column, std::string message);
 
+  int64_t longestMs_;
+  std::string longestWhy_;
   size_t markBytesSeen_ = 0;  // of a byte-order mark at the start; its size once past it
   std::vector<pc::ScriptEvent> events_;
   std::optional<ScriptError> error_;

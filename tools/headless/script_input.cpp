@@ -1,9 +1,12 @@
 #include "tools/headless/script_input.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "tools/headless/quoted.h"
+#include "tools/headless/wav_writer.h"
 
 namespace cli {
 namespace {
@@ -15,9 +18,21 @@ std::string Located(const std::string& source, const ScriptError& error) {
          std::to_string(error.column) + ": " + error.message;
 }
 
+// A parser whose clock may run as long as the run may, and with --wav no
+// longer than a WAV file holds: a script beyond that is refused before it
+// costs a run.
+KeyScriptParser LimitedParser(const Arguments& arguments) {
+  int64_t longest = arguments.maxTimeMs.value_or(kDefaultMaxTimeMs);
+  if (arguments.wav && WavLongestMs() < longest) {
+    return KeyScriptParser(WavLongestMs(), "the most sound a WAV file holds (--wav)");
+  }
+  return KeyScriptParser(longest, "the longest a run may last (see --max-time)");
+}
+
 }  // namespace
 
 bool ScriptReader::Open(const Arguments& arguments) {
+  parser_ = LimitedParser(arguments);
   if (arguments.keys) {
     source_ = "--keys";
     parser_.Feed(*arguments.keys);  // already in memory, so parsed whole
@@ -34,6 +49,7 @@ bool ScriptReader::Open(const Arguments& arguments) {
       return false;
     }
     piece_.resize(kPieceBytes);
+    if (!CheckWholeFile()) return false;
     ReadPiece();
   }
   // Events before an error would be played and then the run stopped; when
@@ -46,6 +62,27 @@ std::optional<pc::ScriptEvent> ScriptReader::Next() {
     if (!error_.empty() || !ReadPiece()) return std::nullopt;
   }
   return ahead_[nextAhead_++];
+}
+
+bool ScriptReader::CheckWholeFile() {
+  struct stat info {};
+  if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) return true;
+  const off_t start = ftello(file_);
+  if (start < 0) return true;
+  KeyScriptParser check = parser_;  // nothing fed yet: the same limits, afresh
+  size_t got = 0;
+  do {
+    got = std::fread(piece_.data(), 1, piece_.size(), file_);
+    check.Feed(std::string_view(piece_.data(), got));
+    check.Events().clear();
+  } while (got == piece_.size() && !check.Error());
+  check.Finish();
+  if (std::ferror(file_) || fseeko(file_, start, SEEK_SET) != 0) {
+    error_ = "cannot read " + source_ + ": " + std::strerror(errno);
+  } else if (check.Error()) {
+    error_ = Located(source_, *check.Error());
+  }
+  return error_.empty();
 }
 
 bool ScriptReader::ReadPiece() {

@@ -1,7 +1,9 @@
 // Reads the key script that the command line gives: the text of --keys, or
 // the file of --keys-file ("-": standard input), a piece at a time as the run
 // needs its keys, so that a script of any length, even an endless pipe, runs
-// in fixed memory. At most one piece is read ahead.
+// in fixed memory. At most one piece is read ahead. A regular file is read
+// through once before, so that an error anywhere in it is known before the
+// run; a pipe can only be checked as it comes.
 #pragma once
 
 #include <cstdio>
@@ -19,8 +21,10 @@ namespace cli {
 class ScriptReader {
  public:
   // Opens the script and reads its first piece, so that an unreadable script,
-  // and an error near its start (in any short script), is known before the
-  // game runs. False, with Error() saying why, when there is one.
+  // an error near its start (in any short script) and an error anywhere in
+  // a regular file are known before the game runs. False, with Error()
+  // saying why, when there is one. The script's clock may reach the run's
+  // --max-time, and with --wav no more than the WAV file holds.
   bool Open(const Arguments& arguments);
 
   // The script's next event; none when the script has ended, or when it has
@@ -32,6 +36,9 @@ class ScriptReader {
   const std::string& Error() const { return error_; }
 
  private:
+  // Parses a regular file to its end without keeping its events, then goes
+  // back to where it started; false on an error in it.
+  bool CheckWholeFile();
   // Parses one more piece of the file; false at its end or on an error.
   bool ReadPiece();
   void TakeParsed();

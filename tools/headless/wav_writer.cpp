@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "tools/headless/quoted.h"
+
 namespace cli {
 namespace {
 
@@ -41,6 +43,10 @@ std::vector<uint8_t> Header(uint32_t dataBytes) {
 
 }  // namespace
 
+int64_t WavLongestMs() {
+  return kMaxDataBytes / kBytesPerSample * 1000 / pc::kSampleRate;
+}
+
 int64_t WavSampleCount(const pc::SpeakerTimeline& speaker, pc::Micros end) {
   if (!speaker.Changes().empty()) end = std::max(end, speaker.Changes().back().at);
   return pc::SampleIndexAt(end);
@@ -49,7 +55,7 @@ int64_t WavSampleCount(const pc::SpeakerTimeline& speaker, pc::Micros end) {
 std::string WriteWav(OutputFile& file, const pc::SpeakerTimeline& speaker, pc::Micros end) {
   int64_t total = WavSampleCount(speaker, end);
   if (total * kBytesPerSample > kMaxDataBytes) {
-    return "cannot write " + file.Path() + ": " + std::to_string(total / pc::kSampleRate) +
+    return "cannot write " + Escaped(file.Path()) + ": " + std::to_string(total / pc::kSampleRate) +
            " s of sound is more than a WAV file holds";
   }
   std::vector<uint8_t> header = Header(static_cast<uint32_t>(total * kBytesPerSample));

@@ -11,12 +11,15 @@
 
 namespace cli {
 
+// The longest sound a WAV file holds, in whole milliseconds: its sizes are
+// 32-bit (about 12 hours 25 minutes).
+int64_t WavLongestMs();
+
 // Samples from program time 0 to `end`, or to the last change when that is later.
 int64_t WavSampleCount(const pc::SpeakerTimeline& speaker, pc::Micros end);
 
 // Writes the WAV file in pieces, so a long run needs little memory; an error
-// message, or empty on success. Refuses sound too long for the format's
-// 32-bit sizes (about 12 hours 25 minutes).
+// message, or empty on success. Refuses sound longer than WavLongestMs().
 std::string WriteWav(OutputFile& file, const pc::SpeakerTimeline& speaker, pc::Micros end);
 
 }  // namespace cli
