@@ -1,7 +1,9 @@
 // gerippel-headless: the game on the headless host, for tests, pictures and
 // sound of a game, and replays.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,12 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) return Refuse(parsed.error + " (see --help)");
   const cli::Arguments& arguments = parsed.arguments;
   if (arguments.help) {
-    std::fputs(cli::kHelpText, stdout);
+    // In one write, so that a reader that takes only its first lines
+    // (--help | head) gets all of it before it goes away.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+    if (std::fputs(cli::kHelpText, stdout) < 0 || std::fflush(stdout) != 0) {
+      return Refuse(std::string("cannot write standard output: ") + std::strerror(errno));
+    }
     return 0;
   }
   if (std::string error = cli::CheckDistinctFiles(arguments); !error.empty()) return Refuse(error);
