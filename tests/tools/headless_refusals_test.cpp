@@ -1,7 +1,8 @@
 // What gerippel-headless does with input it cannot run and outputs it cannot
 // write: each case, run as a user would from a shell, ends with exit code 2
 // and one line on standard error, and leaves the folder as it was: no
-// partial or temporary file, no file replaced.
+// partial or temporary file, no file replaced or changed in its contents,
+// permissions, owner or links.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,44 +13,21 @@
 #include <map>
 #include <string>
 
-#include "tests/tools/scratch_dir.h"
+#include "tests/tools/shell_case.h"
 
 namespace cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBinary = GERIPPEL_BINARY_DIR "/gerippel-headless";
+using clitest::kBinary;
+using clitest::ShellQuoted;
+
 const std::string kGame = "enter down down down down down down enter";  // falls off, ends
 
-std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // `line` with {B} the program and {D} the case's folder.
-std::string Expand(std::string line, const std::string& dir) {
-  for (const auto& [mark, value] : {std::pair{"{B}", ShellQuoted(kBinary)}, std::pair{"{D}", dir}}) {
-    for (size_t at; (at = line.find(mark)) != std::string::npos;) line.replace(at, 3, value);
-  }
-  return line;
-}
-
-// Every file under `dir` with its contents (a link: where it points).
-std::map<std::string, std::string> Contents(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
-    std::string name = fs::relative(entry.path(), dir).string();
-    if (entry.is_symlink()) {
-      files[name] = "-> " + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_regular_file()) {
-      files[name] = clitest::ReadFile(entry.path().string());
-    } else {
-      files[name] = "(folder)";
-    }
-  }
-  return files;
+std::string Expand(const std::string& line, const std::string& dir) {
+  return clitest::Expand(line, {{"{B}", ShellQuoted(kBinary)}, {"{D}", dir}});
 }
 
 struct Refusal {
@@ -76,7 +54,7 @@ TEST_P(Refused, WithOneLineAndTheFolderAsItWas) {
   if (!c.before.empty()) {
     ASSERT_EQ(std::system(("cd " + ShellQuoted(d) + " && " + c.before).c_str()), 0) << c.before;
   }
-  const std::map<std::string, std::string> before = Contents(dir.Path());
+  const std::map<std::string, std::string> before = clitest::FileStates(dir.Path());
 
   std::string command = "{ " + Expand(c.line, ShellQuoted(d)) + "; } 2>" + ShellQuoted(log / "err");
   int status = std::system(command.c_str());
@@ -86,7 +64,7 @@ TEST_P(Refused, WithOneLineAndTheFolderAsItWas) {
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_TRUE(errors.starts_with("gerippel-headless: ")) << errors;
   EXPECT_NE(errors.find(Expand(c.message, d)), std::string::npos) << errors;
-  EXPECT_EQ(Contents(dir.Path()), before);
+  EXPECT_EQ(clitest::FileStates(dir.Path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,7 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/headless/output_file.h"
 #include "tools/headless/quoted.h"
 #include "tools/headless/shot_writer.h"
 
@@ -16,53 +15,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Which file a name means: an existing one by its device and inode, a
-// missing one by its folder's and its own name.
+// Which file it is: one there by its device and inode, a new one by its
+// folder's and its own name.
 struct Identity {
   dev_t device = 0;
   ino_t inode = 0;
-  std::string missingName;
+  std::string newName;
   bool operator==(const Identity&) const = default;
 };
 
 struct Named {
-  std::string shown;  // how the message names it
+  std::string shown;                 // how the message names it
   std::optional<Identity> identity;  // none: a character device, or unknown
-  std::optional<Identity> folder;    // the folder it is in, when known
-  std::string name;                  // its name in that folder
+  std::optional<Identity> folder;    // a new file's folder
 };
 
-std::optional<Identity> IdentityOf(const struct stat& info) {
-  if (S_ISCHR(info.st_mode)) return std::nullopt;
+std::optional<Identity> IdentityOf(int statResult, const struct stat& info) {
+  if (statResult != 0 || S_ISCHR(info.st_mode)) return std::nullopt;
   return Identity{info.st_dev, info.st_ino, ""};
 }
 
-std::optional<Identity> FolderIdentity(const fs::path& folder) {
+Named FromOutput(const std::string& option, const OutputFile& file) {
+  std::string name = file.Path() == "-" ? "- (standard output)" : Escaped(file.Path());
+  Named named{option + " " + name, {}, {}};
   struct stat info;
-  if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return std::nullopt;
-  return Identity{info.st_dev, info.st_ino, ""};
-}
-
-Named FromPath(const std::string& option, const std::string& path) {
-  Named named;
-  named.shown = option + " " + Escaped(path);
-  struct stat info;
-  fs::path place = ResolvedPath(path);
-  bool exists = stat(path.c_str(), &info) == 0;
-  if (exists) named.identity = IdentityOf(info);
-  named.folder = FolderIdentity(place.parent_path());
-  named.name = place.filename().string();
-  if (!exists && named.folder) {
-    named.identity = Identity{named.folder->device, named.folder->inode, named.name};
+  if (file.Descriptor() >= 0) {
+    named.identity = IdentityOf(fstat(file.Descriptor(), &info), info);
+  } else if (fstatat(file.NewFolder(), file.NewName().c_str(), &info, 0) == 0) {
+    named.identity = IdentityOf(0, info);  // made by now, by another output's link
+  } else if (fstat(file.NewFolder(), &info) == 0) {
+    named.folder = IdentityOf(0, info);
+    named.identity = Identity{info.st_dev, info.st_ino, file.NewName()};
   }
-  return named;
-}
-
-Named FromDescriptor(const std::string& shown, int fd) {
-  Named named;
-  named.shown = shown;
-  struct stat info;
-  if (fstat(fd, &info) == 0) named.identity = IdentityOf(info);
   return named;
 }
 
@@ -72,18 +56,19 @@ std::string SameFile(const Named& a, const Named& b) {
 
 }  // namespace
 
-std::string CheckDistinctFiles(const Arguments& arguments) {
+std::string CheckDistinctFiles(const Arguments& arguments, const OutputFile* soundLog,
+                               const OutputFile* wav) {
   std::vector<Named> files;
-  if (arguments.keysFile) {
-    files.push_back(*arguments.keysFile == "-"
-                        ? FromDescriptor("--keys-file - (standard input)", 0)
-                        : FromPath("--keys-file", *arguments.keysFile));
+  struct stat info;
+  if (const std::optional<std::string>& path = arguments.keysFile) {
+    bool isStdin = *path == "-";
+    int found = isStdin ? fstat(0, &info) : stat(path->c_str(), &info);
+    files.push_back({isStdin ? "--keys-file - (standard input)" : "--keys-file " + Escaped(*path),
+                     IdentityOf(found, info),
+                     {}});
   }
-  for (const auto& [option, path] : {std::pair{"--sound-log", arguments.soundLog},
-                                     std::pair{"--wav", arguments.wav}}) {
-    if (!path) continue;
-    files.push_back(*path == "-" ? FromDescriptor(std::string(option) + " - (standard output)", 1)
-                                 : FromPath(option, *path));
+  for (const auto& [option, file] : {std::pair{"--sound-log", soundLog}, std::pair{"--wav", wav}}) {
+    if (file) files.push_back(FromOutput(option, *file));
   }
   for (size_t i = 0; i < files.size(); ++i) {
     for (size_t j = i + 1; j < files.size(); ++j) {
@@ -94,24 +79,25 @@ std::string CheckDistinctFiles(const Arguments& arguments) {
   }
   if (!arguments.shotsDir) return "";
 
-  std::optional<Identity> shots = FolderIdentity(*arguments.shotsDir);
-  if (!shots) return "";  // made by the run: nothing in it yet
+  std::optional<Identity> shots = IdentityOf(stat(arguments.shotsDir->c_str(), &info), info);
   for (const Named& file : files) {
-    if (file.folder == shots && ShotWriter::IsPictureName(file.name)) {
+    if (shots && file.folder == shots && ShotWriter::IsPictureName(file.identity->newName)) {
       return file.shown + " is the name of a picture in --shots " + Escaped(*arguments.shotsDir);
     }
   }
-  // A picture already there may be a link to one of the files.
+  // The files of pictures already there.
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(*arguments.shotsDir, error)) {
-    std::string name = entry.path().filename().string();
-    struct stat info;
-    if (!ShotWriter::IsPictureName(name) || stat(entry.path().c_str(), &info) != 0) continue;
-    Named picture;
-    picture.shown = "the picture " + Escaped(entry.path().string());
-    picture.identity = IdentityOf(info);
+    if (!ShotWriter::IsPictureName(entry.path().filename().string())) continue;
+    struct stat own;
+    bool isLink = lstat(entry.path().c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+    Named picture{"the picture " + Escaped(entry.path().string()),
+                  IdentityOf(stat(entry.path().c_str(), &info), info),
+                  {}};
     for (const Named& file : files) {
-      if (picture.identity && picture.identity == file.identity) return SameFile(file, picture);
+      if (!picture.identity || picture.identity != file.identity) continue;
+      if (isLink) return SameFile(file, picture);
+      return file.shown + " is the name of a picture in --shots " + Escaped(*arguments.shotsDir);
     }
   }
   return "";

@@ -1,19 +1,23 @@
-// One file named twice on the command line, after following links (--keys-file
-// F --wav F would write the WAV over the script; --sound-log F --wav F would
-// put both into one file), is refused before anything runs.
+// One file named twice on the command line (--keys-file F --wav F would
+// write the WAV over the script; --sound-log F --wav F would put both into
+// one file) is refused before the game runs.
 #pragma once
 
 #include <string>
 
 #include "tools/headless/arguments.h"
+#include "tools/headless/output_file.h"
 
 namespace cli {
 
-// Compares the script, the sound log, the WAV and the pictures the run may
-// write into the --shots folder (0001.png ..., at-MS.png, final.png, also
-// files of those names already there); "-" counts as the standard input or
-// output it is. Character devices (/dev/null, a terminal) may be named any
-// number of times. An error message, or empty when every file is another.
-std::string CheckDistinctFiles(const Arguments& arguments);
+// Compares the script, the opened sound log and WAV (either may be null)
+// and the pictures the run may write into the --shots folder, which exists
+// by then: every name of a picture (0001.png ..., at-MS.png, final.png) in
+// it, and the files of such names already there. Files are the ones the
+// kernel finds, links followed; "-" is the standard input or output it is.
+// Character devices (/dev/null, a terminal) may be named any number of
+// times. An error message, or empty when every file is another.
+std::string CheckDistinctFiles(const Arguments& arguments, const OutputFile* soundLog,
+                               const OutputFile* wav);
 
 }  // namespace cli

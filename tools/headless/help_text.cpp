@@ -50,8 +50,13 @@ Sound (FILE - is standard output):
                         16-bit, from program time 0 to the end of the run
 
 Each file is written under a temporary name beside it and renamed into place
-when it is whole (the sound files once the run has ended well), so a run that
-fails leaves no partial file and replaces none. A link is followed. Two names
+when it is whole (the sound files once the run has ended well), with the owner
+and permissions of the file it replaces, so a run that fails or is stopped
+(SIGINT, SIGTERM, SIGHUP) leaves no partial file and replaces none. A file with
+other hard links, or in a folder you may not write, is written into instead,
+once the output is whole. Links are followed as the shell's > follows them. A
+device, a pipe and standard output by any name (/dev/stdout, /dev/fd/N) are
+written as they are, appended to where the shell opened them so. Two names
 for one file (the script and an output, two outputs, an output and a picture
 in DIR) are refused.
 

@@ -17,6 +17,7 @@
 #include "tools/headless/help_text.h"
 #include "tools/headless/local_time.h"
 #include "tools/headless/output_file.h"
+#include "tools/headless/partial_files.h"
 #include "tools/headless/script_input.h"
 #include "tools/headless/shot_writer.h"
 #include "tools/headless/sound_log.h"
@@ -56,6 +57,7 @@ std::string UnreachedShotTimes(const std::vector<int64_t>& times, size_t taken, 
 
 int main(int argc, char** argv) {
   tools::OpenStandardDescriptors();
+  cli::HandleSignals();
   cli::ParsedArguments parsed = cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) return Refuse(parsed.error + " (see --help)");
   const cli::Arguments& arguments = parsed.arguments;
@@ -68,12 +70,12 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (std::string error = cli::CheckDistinctFiles(arguments); !error.empty()) return Refuse(error);
 
   cli::ScriptReader script;
   if (!script.Open(arguments)) return Refuse(script.Error());
 
-  // Every output is made ready before the game runs, so a bad path costs no run.
+  // Every output is opened before the game runs, so a bad path or a file
+  // named twice costs no run.
   cli::ShotWriter shots;
   if (arguments.shotsDir) {
     if (std::string error = shots.Prepare(*arguments.shotsDir); !error.empty()) return Refuse(error);
@@ -82,6 +84,11 @@ int main(int argc, char** argv) {
   if (arguments.soundLog && !soundLog.Open(*arguments.soundLog)) return Refuse(soundLog.Error());
   cli::OutputFile wav;
   if (arguments.wav && !wav.Open(*arguments.wav)) return Refuse(wav.Error());
+  if (std::string error = cli::CheckDistinctFiles(arguments, arguments.soundLog ? &soundLog : nullptr,
+                                                  arguments.wav ? &wav : nullptr);
+      !error.empty()) {
+    return Refuse(error);
+  }
 
   pc::HeadlessHost::Options options;
   options.moreScript = [&script] {

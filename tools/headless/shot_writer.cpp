@@ -19,13 +19,17 @@ std::string ShotWriter::Prepare(const std::string& dir) {
   if (fs::exists(dir, error) && !fs::is_directory(dir, error)) {
     return "cannot write into " + Escaped(dir) + ": not a directory";
   }
-  fs::create_directory(dir, error);
+  made_ = fs::create_directory(dir, error);
+  dir_ = dir;
   if (error) return "cannot create directory " + Escaped(dir) + ": " + error.message();
   if (access(dir.c_str(), W_OK | X_OK) != 0) {
     return "cannot write into " + Escaped(dir) + ": " + std::strerror(errno);
   }
-  dir_ = dir;
   return "";
+}
+
+ShotWriter::~ShotWriter() {
+  if (made_) rmdir(dir_.c_str());  // fails, as it should, once a picture is in it
 }
 
 void ShotWriter::WriteIdle(const pc::Screen& screen) {

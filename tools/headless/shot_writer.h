@@ -25,6 +25,13 @@ class ShotWriter {
   // A name this writer may give a picture.
   static bool IsPictureName(std::string_view name);
 
+  ShotWriter() = default;
+  ShotWriter(const ShotWriter&) = delete;
+  ShotWriter& operator=(const ShotWriter&) = delete;
+  // A folder Prepare made is removed again when the run put nothing into it
+  // (it was refused, or failed before its first picture).
+  ~ShotWriter();
+
   // Makes `dir` ready: creates it when it is missing (its parent must exist)
   // and checks that files can be made in it. An error message, or empty.
   std::string Prepare(const std::string& dir);
@@ -43,6 +50,7 @@ class ShotWriter {
   void Write(const std::string& name, const pc::Screen& screen);
 
   std::string dir_;
+  bool made_ = false;
   int idleCount_ = 0;
   size_t atCount_ = 0;
   std::string error_;
