@@ -11,7 +11,7 @@ import time
 import benchmarks
 import walk
 from figures import median, note, not_measured, report
-from indexed_png import colours_in
+from indexed_png import colours_in, plain_png_size
 
 GAME_LAPS = 2         # 110 turns
 LONG_LAPS = 1923      # 100,002 turns
@@ -21,11 +21,13 @@ BURST = 4000     # keys of the long game that arrive together: it plays as a rep
 RUNS = 11        # of the start-up and of the whole game
 LONG_RUNS = 5
 GOAL = 1.5
+PNG_TIME_GOAL = 1.2
+PNG_SIZE_GOAL = 1.1
 INTRO_FRAMES = 100  # 2 s of 20 ms frames
 # Every time the game waits, the headless host shows the screen: after each
 # intro frame, once in the title, once per turn and on the end screen.
 SHOWS = INTRO_FRAMES + GAME_TURNS + 2
-NAMES = ["whole headless game", "headless turns"]
+NAMES = ["whole headless game", "headless turns", "PNG shot"]
 BRUSH = 6  # the dog's brown: on the screen only while the game is played
 RED = 4    # the fallen screen's only colour
 
@@ -89,7 +91,11 @@ def main(build):
                     times.append(spent if code == 0 else None)
         long_ok = played_to_the_end(tool, long, walk.last_key_ms(long_keys, BURST), folder)
 
-    parts = ["BM_TurnDrawing", "BM_TitleDrawing", "BM_IntroFrame", "BM_BaselineMemcpyScreen"]
+        plain_size = plain_png_size(os.path.join(folder, "shots", "final.png"))
+        shot_size = os.path.getsize(os.path.join(folder, "shots", "final.png"))
+
+    parts = ["BM_TurnDrawing", "BM_TitleDrawing", "BM_IntroFrame", "BM_BaselineMemcpyScreen",
+             "BM_PngShot", "BM_PngPlainZlib"]
     cost = benchmarks.medians(build, parts)
     if any(p not in cost for p in parts):
         for name in names:
@@ -117,6 +123,14 @@ def main(build):
         report(names[1], f"{1 / per_turn:,.0f}", f"turns/s of CPU time over {LONG_TURNS:,} queued turns "
                f"({per_turn * 1e6:.1f} µs a turn, {ratio:.2f}× a turn's drawing, {turn_limit * 1e6:.1f} µs)",
                f"≤ {GOAL:g}× a turn's drawing", ratio <= GOAL)
+    png_ratio = cost["BM_PngShot"] / cost["BM_PngPlainZlib"]
+    size_ratio = shot_size / plain_size
+    report(names[2], f"{cost['BM_PngShot'] * 1e3:.2f}",
+           f"ms CPU for a turn's picture, {png_ratio:.2f}× a plain zlib writer of the same pixels "
+           f"({cost['BM_PngPlainZlib'] * 1e3:.2f} ms); the end screen's file {shot_size} bytes, "
+           f"{size_ratio:.2f}× that writer's {plain_size}",
+           f"≤ {PNG_TIME_GOAL:g}× its time, ≤ {PNG_SIZE_GOAL:g}× its size",
+           png_ratio <= PNG_TIME_GOAL and size_ratio <= PNG_SIZE_GOAL)
     note(f"wall times: start-up and game medians of {RUNS}; CPU times of the long game, {LONG_RUNS} runs: "
          f"{', '.join(f'{t:.2f} s' for t in longs if t)}")
 

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <new>
 
 #include "tools/headless/output_file.h"
@@ -46,29 +47,34 @@ std::vector<uint8_t> PaletteChunk() {
 // and two pixels per byte, the left one in the high half.
 std::vector<uint8_t> PackedRows(const pc::Screen& screen) {
   constexpr size_t kRowBytes = 1 + pc::kScreenWidth / 2;
-  std::vector<uint8_t> rows;
-  rows.reserve(kRowBytes * pc::kScreenHeight);
+  std::vector<uint8_t> rows(kRowBytes * pc::kScreenHeight);
+  uint8_t* out = rows.data();
   for (int y = 0; y < pc::kScreenHeight; ++y) {
     const uint8_t* pixel = screen.Row(y);
-    rows.push_back(0);
+    *out++ = 0;
     for (int x = 0; x < pc::kScreenWidth; x += 2) {
-      rows.push_back(static_cast<uint8_t>((pixel[x] & 0x0F) << 4 | (pixel[x + 1] & 0x0F)));
+      *out++ = static_cast<uint8_t>((pixel[x] & 0x0F) << 4 | (pixel[x + 1] & 0x0F));
     }
   }
   return rows;
 }
 
-std::vector<uint8_t> Compressed(const std::vector<uint8_t>& raw) {
+// The IDAT chunk, compressed straight into the file after its length and type.
+void PutImageChunk(std::vector<uint8_t>& file, const std::vector<uint8_t>& raw) {
+  const size_t lengthAt = file.size();
   uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<uint8_t> packed(size);
+  file.resize(lengthAt + 8 + size);
+  std::copy_n("IDAT", 4, file.begin() + static_cast<std::ptrdiff_t>(lengthAt + 4));
   // Compressing a buffer of known size into one of compressBound's size
   // fails only when memory runs out.
-  if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
+  if (compress2(file.data() + lengthAt + 8, &size, raw.data(), static_cast<uLong>(raw.size()),
                 Z_DEFAULT_COMPRESSION) != Z_OK) {
     throw std::bad_alloc();
   }
-  packed.resize(size);
-  return packed;
+  file.resize(lengthAt + 8 + size);
+  for (int i = 0; i < 4; ++i) file[lengthAt + i] = static_cast<uint8_t>(size >> (24 - 8 * i));
+  uLong crc = crc32(0, file.data() + lengthAt + 4, static_cast<uInt>(size + 4));
+  PutBigEndian(file, static_cast<uint32_t>(crc));
 }
 
 }  // namespace
@@ -77,7 +83,7 @@ std::vector<uint8_t> EncodePng(const pc::Screen& screen) {
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(file, "IHDR", HeaderChunk());
   PutChunk(file, "PLTE", PaletteChunk());
-  PutChunk(file, "IDAT", Compressed(PackedRows(screen)));
+  PutImageChunk(file, PackedRows(screen));
   PutChunk(file, "IEND", {});
   return file;
 }
