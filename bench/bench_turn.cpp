@@ -2,7 +2,11 @@
 // it, on the screen the game draws into.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <vector>
+
 #include "bench/with_graphics.h"
+#include "platform/pc.h"
 #include "game/game_state.h"
 #include "pictures/dog.h"
 #include "pictures/scene.h"
@@ -35,3 +39,32 @@ void BM_TurnDrawing(benchmark::State& state) {
 BENCHMARK(BM_TurnDrawing);
 
 }  // namespace
+
+// The plainest code that puts the same picture on the screen: the turn's
+// picture, taken once, written back as a cleared screen and a memset for each
+// run of one colour.
+void BM_TurnPixelsPlain(benchmark::State& state) {
+  const GameState game = MidGame();
+  bench::RunWithGraphics(state, [&](benchmark::State& running) {
+    DrawScene(game);
+    DrawDog(game.dogX, game.dogY);
+    struct Run { int at, length; uint8_t color; };
+    std::vector<Run> runs;
+    const uint8_t* picture = pc::ThePc().screen.Data();
+    for (int at = 0; at < pc::kScreenWidth * pc::kScreenHeight;) {
+      int end = at;
+      while (end < pc::kScreenWidth * pc::kScreenHeight && picture[end] == picture[at] && (end == at || end % pc::kScreenWidth)) ++end;
+      if (picture[at] != 0) runs.push_back({at, end - at, picture[at]});
+      at = end;
+    }
+    std::vector<uint8_t> screen(pc::kScreenWidth * pc::kScreenHeight);
+    for (auto _ : running) {
+      std::memset(screen.data(), 0, screen.size());
+      for (const Run& run : runs) std::memset(&screen[run.at], run.color, run.length);
+      benchmark::DoNotOptimize(screen.data());
+      benchmark::ClobberMemory();
+    }
+    running.counters["runs"] = runs.size();
+  });
+}
+BENCHMARK(BM_TurnPixelsPlain);

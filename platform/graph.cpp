@@ -151,7 +151,8 @@ void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void FloodFill(int16_t x, int16_t y, uint16_t border) {
   pc::Screen& screen = pc::DrawingScreen();
-  pc::raster::FloodFill(screen, x, y, pc::PlaneColor(border), TheGraphState().fill);
+  pc::GraphState& state = TheGraphState();
+  pc::raster::FloodFill(screen, state.fillMask, x, y, pc::PlaneColor(border), state.fill);
 }
 
 void PutPixel(int16_t x, int16_t y, uint16_t color) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/raster/fill_style.h"
+#include "platform/raster/flood_fill.h"
 
 namespace pc {
 
@@ -15,6 +16,8 @@ struct GraphState {
   int font = 0;
   int direction = 0;
   int charSize = 1;
+  // FloodFill's scratch, made once with graphics, not at every fill.
+  raster::FillMask fillMask;
 };
 
 GraphState& TheGraphState();

@@ -25,7 +25,8 @@ inline constexpr FillStyle kSolidWhite = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0
 // the fill colour, clear bits the background colour 0.
 inline void FillSpan(Screen& screen, int y, int x1, int x2, const FillStyle& fill) {
   const uint8_t bits = fill.pattern[y & 7];
-  for (int x = x1; x <= x2; ++x) screen.Set(x, y, (bits & (0x80 >> (x & 7))) ? fill.color : 0);
+  uint8_t* row = screen.Row(y);
+  for (int x = x1; x <= x2; ++x) row[x] = (bits & (0x80 >> (x & 7))) ? fill.color : 0;
 }
 
 // Fills the rectangle with corners (x1, y1) and (x2, y2), both included, in

@@ -1,20 +1,30 @@
 #include "platform/raster/flood_fill.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace pc::raster {
 
-void FloodFill(Screen& screen, int x, int y, uint8_t border, const FillStyle& fill) {
+void FillMask::Take(int y, int left, int right) {
+  std::memset(&taken_[y * kScreenWidth + left], 1, static_cast<size_t>(right - left + 1));
+  top_ = std::min(top_, y);
+  bottom_ = std::max(bottom_, y);
+}
+
+void FillMask::Clear() {
+  if (bottom_ < top_) return;
+  std::memset(&taken_[top_ * kScreenWidth], 0, static_cast<size_t>(bottom_ - top_ + 1) * kScreenWidth);
+  top_ = kScreenHeight;
+  bottom_ = -1;
+}
+
+void FloodFill(Screen& screen, FillMask& mask, int x, int y, uint8_t border, const FillStyle& fill) {
   if (!Screen::Contains(x, y) || screen.At(x, y) == border) return;
 
-  // Pixels taken into the region already. The fill may write the border
-  // colour, or leave a pixel as it was, so the screen alone cannot tell.
-  std::vector<uint8_t> taken(kScreenWidth * kScreenHeight);
-  const auto open = [&](int px, int py) {
-    return !taken[py * kScreenWidth + px] && screen.At(px, py) != border;
-  };
+  const auto open = [&](int px, int py) { return !mask.Taken(px, py) && screen.At(px, py) != border; };
 
   std::vector<std::pair<int, int>> seeds = {{x, y}};
   while (!seeds.empty()) {
@@ -27,7 +37,7 @@ void FloodFill(Screen& screen, int x, int y, uint8_t border, const FillStyle& fi
     int right = seedX;
     while (left > 0 && open(left - 1, row)) --left;
     while (right < kScreenWidth - 1 && open(right + 1, row)) ++right;
-    for (int px = left; px <= right; ++px) taken[row * kScreenWidth + px] = 1;
+    mask.Take(row, left, right);
     FillSpan(screen, row, left, right, fill);
 
     // One seed for each open run above and below it.
@@ -40,6 +50,7 @@ void FloodFill(Screen& screen, int x, int y, uint8_t border, const FillStyle& fi
       }
     }
   }
+  mask.Clear();
 }
 
 }  // namespace pc::raster

@@ -143,7 +143,8 @@ TEST(Ellipse, OutlineIsClosedConnectedAndThin) {
     for (int dy = -b; dy <= b; ++dy) {
       for (int dx = -a; dx <= a; ++dx) inside += InDisc(dx, dy, a, b) && !OnRim(dx, dy, a, b);
     }
-    FloodFill(screen, 320, 240, 15, {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 2});
+    FillMask mask;
+    FloodFill(screen, mask, 320, 240, 15, {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 2});
     EXPECT_EQ(CountColor(screen, 2), inside);
     EXPECT_EQ(screen.At(320 - a, 240 - b), a == 1 && b == 1 ? 15 : 0) << "corner of the box";
   }

@@ -14,6 +14,10 @@ namespace {
 
 constexpr FillStyle Solid(uint8_t color) { return {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, color}; }
 
+// One mask for every fill of every test, as graphics keeps one: what a fill
+// leaves in it would show in the next test's region.
+FillMask mask;
+
 // The pixels of `screen` whose colour is `color`.
 std::set<Point> PixelsOf(const Screen& screen, uint8_t color) {
   std::set<Point> found;
@@ -38,7 +42,7 @@ Screen Box() {
 TEST(FloodFill, DoesNotSlipThroughADiagonalGap) {
   Screen screen;
   DrawLine(screen, 0, 9, 9, 0, 15);
-  FloodFill(screen, 0, 0, 15, Solid(2));
+  FloodFill(screen, mask, 0, 0, 15, Solid(2));
   std::set<Point> corner;
   for (int y = 0; y < 9; ++y) {
     for (int x = 0; x + y < 9; ++x) corner.insert({x, y});
@@ -52,7 +56,7 @@ TEST(FloodFill, FillColourMayDifferFromTheBorderAndCoversOtherColours) {
   screen.Set(12, 12, 7);
   screen.Set(15, 13, 15);
   screen.Set(19, 14, 2);
-  FloodFill(screen, 14, 12, 4, Solid(2));
+  FloodFill(screen, mask, 14, 12, 4, Solid(2));
   for (int y = 9; y <= 16; ++y) {
     for (int x = 9; x <= 21; ++x) {
       const bool outline = (x == 10 || x == 20 || y == 10 || y == 15) && x >= 10 && x <= 20 && y >= 10 && y <= 15;
@@ -68,14 +72,14 @@ TEST(FloodFill, SeedOffTheScreenOrOnTheBorderFillsNothing) {
     SCOPED_TRACE(testing::Message() << "seed (" << x << "," << y << ")");
     Screen screen = Box();
     const Screen before = screen;
-    FloodFill(screen, x, y, 4, Solid(2));
+    FloodFill(screen, mask, x, y, 4, Solid(2));
     EXPECT_TRUE(screen == before);
   }
 }
 
 TEST(FloodFill, ReachesEveryEdgeOfAnEmptyScreen) {
   Screen screen;
-  FloodFill(screen, 320, 240, 15, Solid(9));
+  FloodFill(screen, mask, 320, 240, 15, Solid(9));
   EXPECT_EQ(PixelsOf(screen, 9).size(), size_t{kScreenWidth} * kScreenHeight);
 }
 
@@ -88,7 +92,7 @@ TEST(FloodFill, RegionIsWhatTheScreenShowedBeforeTheFill) {
   DrawLine(screen, 140, 100, 140, 130, 15);
   DrawLine(screen, 140, 130, 100, 130, 15);
   DrawLine(screen, 100, 130, 100, 100, 15);
-  FloodFill(screen, 120, 115, 15, checks);
+  FloodFill(screen, mask, 120, 115, 15, checks);
   for (int y = 101; y < 130; ++y) {
     for (int x = 101; x < 140; ++x) {
       const bool set = checks.pattern[y % 8] & (0x80 >> (x % 8));
@@ -98,7 +102,7 @@ TEST(FloodFill, RegionIsWhatTheScreenShowedBeforeTheFill) {
   EXPECT_EQ(screen.At(99, 115), 0);
 
   Screen black;
-  FloodFill(black, 5, 5, 15, Solid(0));
+  FloodFill(black, mask, 5, 5, 15, Solid(0));
   EXPECT_TRUE(LitPixels(black).empty());
 }
 
@@ -120,7 +124,7 @@ TEST(FloodFill, RunsStopAtTheBorderWhereverItLiesInTheRow) {
           DrawLine(screen, 0, 11, kScreenWidth - 1, 11, 15);
           screen.Plot(left, 10, 15);
           screen.Plot(right, 10, 15);
-          FloodFill(screen, seed, 10, 15, Solid(color));
+          FloodFill(screen, mask, seed, 10, 15, Solid(color));
           for (int x = 0; x < kScreenWidth; ++x) {
             const bool open = x > left && x < right;
             ASSERT_EQ(screen.At(x, 10), open ? color : (x == left || x == right) ? 15 : 0) << "column " << x;
@@ -141,7 +145,7 @@ TEST(FloodFill, FollowsAWholeScreenSerpentine) {
     DrawLine(screen, x, openAtTop ? 1 : 0, x, openAtTop ? kScreenHeight - 1 : kScreenHeight - 2, 15);
     walls += kScreenHeight - 1;
   }
-  FloodFill(screen, 0, 0, 15, Solid(6));
+  FloodFill(screen, mask, 0, 0, 15, Solid(6));
   EXPECT_EQ(PixelsOf(screen, 6).size(), size_t{kScreenWidth} * kScreenHeight - walls);
 }
 
