@@ -7,6 +7,7 @@
 
 #include "platform/line_input.h"
 #include "platform/pc.h"
+#include "platform/screen_words.h"
 #include "platform/wait.h"
 
 namespace {
@@ -58,6 +59,7 @@ void Delay(uint16_t ms) {
 void WaitForEnter() {
   pc::Keyboard& keyboard = pc::ThePc().keyboard;
   pc::LineInput line;
+  pc::TheConsoleText().readingLine = true;
   for (;;) {
     std::optional<pc::KeyEvent> key = keyboard.Take();
     if (!key) {
@@ -66,6 +68,7 @@ void WaitForEnter() {
     }
     if (line.Take(*key)) break;
   }
+  pc::TheConsoleText().readingLine = false;
   CatchUpWithHost();
 }
 
@@ -87,3 +90,5 @@ void Randomize() {
 }
 
 void ExitProgram(uint16_t code) { throw ProgramExit{code}; }
+
+bool pc::ReadingLine() { return TheConsoleText().readingLine; }

@@ -93,4 +93,23 @@ std::string Utf8ToCp437(std::string_view utf8) {
   return out;
 }
 
+std::string Cp437ToUtf8(std::string_view cp437) {
+  std::string out;
+  for (char byte : cp437) {
+    char32_t ch = kGlyphs[static_cast<uint8_t>(byte)];
+    if (ch == 0) continue;
+    if (ch < 0x80) {
+      out.push_back(static_cast<char>(ch));
+    } else if (ch < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+      out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+  }
+  return out;
+}
+
 }  // namespace pc

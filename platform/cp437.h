@@ -1,4 +1,4 @@
-// Code page 437, the PC's character set, and its mapping from Unicode;
+// Code page 437, the PC's character set, and its mapping to and from Unicode;
 // UTF-8 read strictly on the way.
 #pragma once
 
@@ -23,5 +23,8 @@ Utf8Char DecodeUtf8(std::string_view text);
 // Decodes UTF-8 and maps every character to code page 437, dropping those
 // without a byte there (and malformed bytes).
 std::string Utf8ToCp437(std::string_view utf8);
+// The characters the bytes show on the PC's screen, as UTF-8 (byte 0, which
+// shows nothing, is left out).
+std::string Cp437ToUtf8(std::string_view cp437);
 
 }  // namespace pc

@@ -93,7 +93,10 @@ void CloseGraph() {
   pc::TheHost().CloseDisplay();
 }
 
-void ClearDevice() { pc::DrawingScreen().Clear(0); }
+void ClearDevice() {
+  pc::DrawingScreen().Clear(0);
+  TheGraphState().texts.clear();
+}
 
 void SetColor(uint16_t color) {
   pc::RequireGraphics();

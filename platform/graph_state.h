@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/raster/fill_style.h"
 #include "platform/raster/flood_fill.h"
@@ -18,6 +20,8 @@ struct GraphState {
   int charSize = 1;
   // FloodFill's scratch, made once with graphics, not at every fill.
   raster::FillMask fillMask;
+  // The texts drawn since the screen was last cleared (platform/screen_words.h).
+  std::vector<std::string> texts;
 };
 
 GraphState& TheGraphState();

@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/graph_state.h"
 #include "platform/pc.h"
+#include "platform/screen_words.h"
 
 void SetTextStyle(uint16_t font, uint16_t direction, uint16_t charSize) {
   pc::RequireGraphics();
@@ -35,4 +36,7 @@ void OutTextXY(int16_t x, int16_t y, std::string_view text) {
   const pc::GraphState& state = pc::TheGraphState();
   pc::fonts::DrawText(pc::ThePc().screen, state.font, state.direction, state.charSize, x, y, text,
                       pc::PlaneColor(state.color));
+  pc::TheGraphState().texts.emplace_back(text);
 }
+
+const std::vector<std::string>& pc::TextsOnScreen() { return TheGraphState().texts; }

@@ -26,6 +26,8 @@ struct ConsoleText {
   int cursorRow = 0;
   char previousLine[kMaxLineLength] = {};
   int previousLength = 0;
+  // WaitForEnter is reading a line (platform/screen_words.h).
+  bool readingLine = false;
 };
 
 // The console of the program that runs; RunProgram resets it.

@@ -1,11 +1,56 @@
-// gerippel in a web page: the game on the browser host.
+// gerippel in a web page: the game on the browser host, and the narrator
+// beside it, which looks at the game whenever the program sleeps.
+#include <emscripten/em_js.h>
+
+#include "game/game_state.h"
 #include "game/main_program.h"
 #include "platform/program.h"
+#include "platform/screen_words.h"
 #include "platform/web/browser.h"
 #include "platform/web/web_host.h"
+#include "tools/web/narrator.h"
+
+namespace {
+
+// The page (page.js) says the words in its live region and tells taps on the
+// picture what the game waits for.
+EM_JS(void, PageSay, (int kind, const char* text), {
+  if (Module['onSaying']) Module['onSaying'](kind, UTF8ToString(text));
+});
+EM_JS(void, PageWaiting, (int waiting), {
+  if (Module['onWaiting']) Module['onWaiting'](waiting);
+});
+EM_JS(bool, PageInEnglish, (), {
+  return document.documentElement.lang.startsWith('en');
+});
+
+class NarratedHost : public pc::WebHost {
+ public:
+  void Sleep(pc::Micros wakeAt, const pc::Keyboard& keyboard) override {
+    narrator::Glance glance{gameState, pc::TextsOnScreen(), pc::ReadingLine(), wakeAt == pc::kForever};
+    narrator::Waiting waiting = narrator::WaitingFor(glance);
+    if (waiting != waiting_) {
+      waiting_ = waiting;
+      PageWaiting(static_cast<int>(waiting));
+    }
+    for (const narrator::Saying& saying : narrator_.Look(glance, language_)) {
+      PageSay(static_cast<int>(saying.kind), saying.text.c_str());
+    }
+    WebHost::Sleep(wakeAt, keyboard);
+  }
+
+ private:
+  // The page's language is fixed when it loads.
+  narrator::Language language_ =
+      PageInEnglish() ? narrator::Language::kEnglish : narrator::Language::kGerman;
+  narrator::Narrator narrator_;
+  narrator::Waiting waiting_ = narrator::Waiting::kEnter;
+};
+
+}  // namespace
 
 int main() {
-  pc::WebHost host;
+  NarratedHost host;
   int code = pc::RunProgram(host, MainProgram);
   BrowserProgramEnded(code);
   return code;
