@@ -1,37 +1,144 @@
-// The page around the game: hands the program its canvas, opens the help and
-// asks before "Abbrechen" ends a game, says how the game ended, and lets the
-// service worker keep the page for playing offline.
+// The page around the game: hands the program its canvas and shows how far it
+// has loaded, opens the help and asks before "Abbrechen" ends a game, says
+// how the game ended, keeps the sound, full-screen and announce controls,
+// says what the game shows in a live region for a screen reader, and lets
+// the service worker keep the page for playing offline.
 'use strict';
 
-var Module = {
-  canvas: document.getElementById('screen'),
-  fullscreenTarget: document.getElementById('stage'),
+// The page speaks English to a browser that asks for English first.
+if (/^en\b/i.test((navigator.languages || [navigator.language])[0] || '')) {
+  document.documentElement.lang = 'en';
+}
 
-  onRuntimeInitialized: function() {
-    document.body.dataset.state = 'running';
-  },
+var Module = (function() {
+  const kSaying = {screen: 0, turn: 1};
+  const kWaiting = ['enter', 'turn', ''];
 
-  onProgramEnded: function(code) {
-    // 255: stopped by a break; anything but 0 and 255: the game could not run.
-    const messages = {0: 'Spiel beendet', 255: 'Spiel abgebrochen'};
-    document.getElementById('ended-message').textContent =
-        messages[code] || 'Das Spiel konnte nicht laufen';
-    document.getElementById('ended').hidden = false;
-    document.getElementById('abbrechen').disabled = true;
-    for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
-    document.getElementById('again').focus();
-    document.body.dataset.state = code === 255 ? 'stopped' : 'ended';
-  },
-};
+  // Fetches the program with its progress shown, and compiles it as it comes.
+  function instantiateWasm(imports, receiveInstance) {
+    const progress = document.getElementById('loading-progress');
+    fetch('gerippel.wasm', {credentials: 'same-origin'}).then(function(response) {
+      if (!response.ok) throw new Error('gerippel.wasm: ' + response.status);
+      // A compressed transfer's length is not the length of what arrives.
+      const total = response.headers.get('Content-Encoding') ? 0 :
+                    Number(response.headers.get('Content-Length'));
+      let loaded = 0;
+      const reader = response.body.getReader();
+      const counted = new ReadableStream({
+        pull: function(controller) {
+          return reader.read().then(function(chunk) {
+            if (chunk.done) {
+              controller.close();
+              return;
+            }
+            loaded += chunk.value.byteLength;
+            if (total > 0) progress.value = Math.min(1, loaded / total);
+            controller.enqueue(chunk.value);
+          });
+        },
+      });
+      return WebAssembly.instantiateStreaming(
+          new Response(counted, {headers: {'Content-Type': 'application/wasm'}}), imports);
+    }).then(function(result) {
+      progress.value = 1;
+      receiveInstance(result.instance, result.module);
+    }).catch(function(error) {
+      document.getElementById('loading-text').textContent =
+          'Das Spiel konnte nicht geladen werden. / The game could not be loaded.';
+      progress.hidden = true;
+      console.error('Loading the game failed:', error.message);
+    });
+    return {};
+  }
+
+  return {
+    canvas: document.getElementById('screen'),
+    fullscreenTarget: document.getElementById('stage'),
+    instantiateWasm: instantiateWasm,
+    soundOff: false,
+
+    onRuntimeInitialized: function() {
+      document.body.dataset.state = 'running';
+    },
+
+    // What the narrator beside the game says: a screen's text always, a
+    // turn's sentence when the player turned "Ansage" on.
+    onSaying: function(kind, text) {
+      if (kind === kSaying.turn && document.body.dataset.announce !== 'on') return;
+      const region = document.getElementById('saying');
+      // The game's own texts are German; the turns are in the page's language.
+      region.lang = kind === kSaying.screen ? 'de' : document.documentElement.lang;
+      region.textContent = text;
+    },
+
+    // What the game waits for: 'enter' (intro, title, end screens), 'turn', or ''.
+    onWaiting: function(waiting) {
+      document.body.dataset.waiting = kWaiting[waiting];
+    },
+
+    onProgramEnded: function(code) {
+      // 255: stopped by a break; anything but 0 and 255: the game could not run.
+      const messages = {0: 'Spiel beendet', 255: 'Spiel abgebrochen'};
+      document.getElementById('ended-message').textContent =
+          messages[code] || 'Das Spiel konnte nicht laufen';
+      document.getElementById('ended').hidden = false;
+      document.getElementById('abbrechen').disabled = true;
+      for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
+      document.getElementById('again').focus();
+      document.body.dataset.state = code === 255 ? 'stopped' : 'ended';
+      document.body.dataset.waiting = '';
+    },
+  };
+})();
 
 (function() {
-  // While a dialog is open, the keys are the dialog's, not the game's.
+  const canvas = document.getElementById('screen');
+
+  // The player's choices, kept between visits where the browser allows.
+  function remembered(name) {
+    try {
+      return localStorage.getItem('gerippel.' + name);
+    } catch (error) {
+      return null;
+    }
+  }
+  function remember(name, value) {
+    try {
+      localStorage.setItem('gerippel.' + name, value);
+    } catch (error) {
+      // not kept: a private window
+    }
+  }
+
+  function setLabel(button, label) {
+    button.querySelector('.label').textContent = label;
+    button.title = label;
+  }
+
+  // Every key is a turn in the game: the page's controls get keys only while
+  // one of them or a dialog has the focus, never while the game has it.
   window.addEventListener('keydown', function(event) {
-    if (document.querySelector('dialog[open]')) event.stopImmediatePropagation();
+    const active = document.activeElement;
+    if (document.querySelector('dialog[open]') || (active && active.closest('button'))) {
+      event.stopImmediatePropagation();
+    }
   }, true);
 
+  // A control clicked with a pointer hands the keys back to the game at once;
+  // one pressed from the keyboard keeps the focus, for the next control.
+  function backToGame() {
+    canvas.focus({preventScroll: true});
+  }
+  for (const button of document.querySelectorAll('header button')) {
+    button.addEventListener('click', function(event) {
+      if (event.detail > 0) backToGame();
+    });
+  }
+
+  const help = document.getElementById('help');
   document.getElementById('hilfe').addEventListener('click', function() {
-    document.getElementById('help').showModal();
+    help.showModal();
+    help.scrollTop = 0;
   });
 
   const confirmStop = document.getElementById('confirm-stop');
@@ -42,9 +149,67 @@ var Module = {
   confirmStop.addEventListener('close', function() {
     if (confirmStop.returnValue === 'stop' && Module.postBreak) Module.postBreak();
   });
+  for (const dialog of [help, confirmStop]) {
+    dialog.addEventListener('close', function() {
+      if (document.body.dataset.state === 'running') backToGame();
+    });
+  }
 
   document.getElementById('again').addEventListener('click', function() {
     location.reload();
+  });
+
+  // Sound: off silences the output; the game's timing is the same either way.
+  const sound = document.getElementById('ton');
+  function showSound() {
+    document.body.dataset.sound = Module.soundOff ? 'off' : 'on';
+    setLabel(sound, Module.soundOff ? 'Ton an / Sound on' : 'Ton aus / Sound off');
+  }
+  Module.soundOff = remembered('sound') === 'off';
+  showSound();
+  sound.addEventListener('click', function() {
+    Module.soundOff = !Module.soundOff;
+    remember('sound', Module.soundOff ? 'off' : 'on');
+    showSound();
+    if (Module.unlockSound) Module.unlockSound();
+  });
+
+  // Full screen: the whole page, through the Fullscreen API where the browser
+  // has it, otherwise by giving the page's whole window to the game.
+  const fullscreen = document.getElementById('vollbild');
+  const root = document.documentElement;
+  const canFullscreen = Boolean(root.requestFullscreen && document.fullscreenEnabled !== false);
+  function showFullscreen() {
+    const full = canFullscreen ? Boolean(document.fullscreenElement) :
+                                 document.body.classList.contains('full-page');
+    fullscreen.setAttribute('aria-pressed', String(full));
+  }
+  fullscreen.addEventListener('click', function() {
+    if (!canFullscreen) {
+      document.body.classList.toggle('full-page');
+      showFullscreen();
+    } else if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function() {});
+    } else {
+      root.requestFullscreen().catch(function(error) {
+        console.warn('No full screen:', error.message);
+      });
+    }
+  });
+  document.addEventListener('fullscreenchange', showFullscreen);
+  showFullscreen();
+
+  // Announce: after each turn, where the dog and the nearest torch stand.
+  const announce = document.getElementById('ansage');
+  function showAnnounce(on) {
+    document.body.dataset.announce = on ? 'on' : 'off';
+    announce.setAttribute('aria-pressed', String(on));
+  }
+  showAnnounce(remembered('announce') === 'on');
+  announce.addEventListener('click', function() {
+    const on = document.body.dataset.announce !== 'on';
+    remember('announce', on ? 'on' : 'off');
+    showAnnounce(on);
   });
 
   if ('serviceWorker' in navigator) {

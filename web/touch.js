@@ -1,6 +1,8 @@
 // Touch: the on-screen keys beside the picture press the keys they name, for
-// as long as a finger holds them; a tap on the picture is Enter. The first
-// touch or click anywhere starts the sound, as the first key press does.
+// as long as a finger holds them. A tap on the picture is Enter where the
+// game waits for a key that Enter answers (the intro, the title, the end
+// screens), and nothing during play, where every key would be a turn. The
+// first touch or click anywhere starts the sound, as the first key press does.
 'use strict';
 
 (function() {
@@ -46,6 +48,9 @@
   canvas.addEventListener('pointerdown', function(event) {
     if (event.pointerType === 'mouse' || !event.isPrimary) return;
     event.preventDefault();
+    // One Enter for each time the game waits for one (page.js hears when).
+    if (document.body.dataset.waiting !== 'enter') return;
+    document.body.dataset.waiting = '';
     KeyRepeat.pressKey('Enter');
   });
 

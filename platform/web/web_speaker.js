@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
     amplitude: 0.25,
 
     // Browsers start audio only after a user gesture: the first key press, touch
-    // or click.
+    // or click. Called again, it applies the page's sound control.
     unlock: function() {
       if (!WebSpeaker.context) {
         const AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -26,9 +26,11 @@ mergeInto(LibraryManager.library, {
         WebSpeaker.context = context;
         WebSpeaker.wave = WebSpeaker.squareWave(context);
         WebSpeaker.output = context.createGain();
-        WebSpeaker.output.gain.value = WebSpeaker.amplitude;
         WebSpeaker.output.connect(context.destination);
       }
+      // The page's sound control silences the output alone: the tones are laid
+      // on the audio clock all the same.
+      WebSpeaker.output.gain.value = Module['soundOff'] ? 0 : WebSpeaker.amplitude;
       if (WebSpeaker.context.state === 'suspended') WebSpeaker.context.resume();
     },
 

@@ -1,6 +1,6 @@
 // gerippel in a web page: the game on the browser host, and the narrator
 // beside it, which looks at the game whenever the program sleeps.
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include "game/game_state.h"
 #include "game/main_program.h"
@@ -9,8 +9,6 @@
 #include "platform/web/browser.h"
 #include "platform/web/web_host.h"
 #include "tools/web/narrator.h"
-
-namespace {
 
 // The page (page.js) says the words in its live region and tells taps on the
 // picture what the game waits for.
@@ -24,12 +22,15 @@ EM_JS(bool, PageInEnglish, (), {
   return document.documentElement.lang.startsWith('en');
 });
 
+namespace {
+
 class NarratedHost : public pc::WebHost {
  public:
   void Sleep(pc::Micros wakeAt, const pc::Keyboard& keyboard) override {
     narrator::Glance glance{gameState, pc::TextsOnScreen(), pc::ReadingLine(), wakeAt == pc::kForever};
     narrator::Waiting waiting = narrator::WaitingFor(glance);
-    if (waiting != waiting_) {
+    // Each wait for a key is told anew: the page forgets an 'enter' once a tap used it.
+    if (waiting != waiting_ || glance.waitingForKey) {
       waiting_ = waiting;
       PageWaiting(static_cast<int>(waiting));
     }
