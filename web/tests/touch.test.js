@@ -130,3 +130,70 @@ for (const [name, viewport] of [['upright', {width: 390, height: 844}],
     await game.close();
   });
 }
+
+// The picture as the page shows it, to compare before and after a touch.
+const shownPicture = (page) => page.evaluate(() => document.getElementById('screen').toDataURL());
+
+test('a tap on the picture is one Enter where Enter answers, and costs no turn in play', async () => {
+  const game = await GamePage.open(env.browser, env.url, kPhone);
+  const page = game.page;
+  const keys = async () => (await game.presses()).map((p) => p.key);
+  await game.tap('space');  // ends the intro; the title's line takes the space
+  await page.waitForFunction(() => document.body.dataset.waiting === 'enter');
+  await game.tap('enter', 'enter');  // a double tap on the title: one Enter
+  await game.settle();
+  assert.deepEqual(await keys(), [' ', 'Enter']);
+
+  // In play: taps, a double tap, a swipe and a long press on the picture.
+  await game.tap('down');
+  await game.settle();
+  const picture = await shownPicture(page);
+  const cdp = await page.context().newCDPSession(page);
+  const box = await page.locator('#screen').boundingBox();
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  await game.tap('enter', 'enter');
+  await touchAt(cdp, 'touchStart', x - 80, y);
+  for (let dx = -60; dx <= 80; dx += 20) await touchAt(cdp, 'touchMove', x + dx, y);
+  await touchAt(cdp, 'touchEnd', x + 80, y);
+  await hold(game, '#screen', 800);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await game.settle();
+  assert.deepEqual(await keys(), [' ', 'Enter', 'ArrowDown'], 'no key from the picture in play');
+  assert.equal(await shownPicture(page), picture, 'the picture is unchanged');
+
+  // Fallen off the bottom: a double tap on the end screen is one Enter and ends the game.
+  await game.tap('down', 'down', 'down', 'down', 'down');
+  await game.settle();
+  await game.tap('enter', 'enter');
+  assert.equal(await game.waitForEnd(), 'Spiel beendet');
+  assert.deepEqual((await keys()).slice(-2), ['ArrowDown', 'Enter']);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+// Two fingers moving apart from (x, y).
+async function pinch(cdp, x, y) {
+  const fingers = (d) => [{x: x - 10 - d, y, id: 1}, {x: x + 10 + d, y: y + d / 2, id: 2}];
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: fingers(0)});
+  for (let d = 10; d <= 100; d += 10) {
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: fingers(d)});
+  }
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+test('no pinch anywhere zooms the page', async () => {
+  const game = await GamePage.open(env.browser, env.url, kPhone);
+  const page = game.page;
+  const cdp = await page.context().newCDPSession(page);
+  const places = [['the header', 'header h1'], ['the picture', '#screen'], ['the keys', '#pad'],
+                  ['the help', '#help p']];
+  for (const [name, selector] of places) {
+    if (name === 'the help') await page.tap('#hilfe');
+    const box = await page.locator(selector).first().boundingBox();
+    await pinch(cdp, box.x + box.width / 2, box.y + Math.min(box.height / 2, 20));
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await page.evaluate(() => visualViewport.scale), 1, `on ${name}`);
+  }
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});

@@ -30,7 +30,8 @@ function serveFolder(root) {
         return;
       }
       const type = kTypes[path.extname(file)] || 'application/octet-stream';
-      response.writeHead(200, {'Content-Type': type}).end(body);
+      // Its length, as a static file server sends it (the page shows its progress by it).
+      response.writeHead(200, {'Content-Type': type, 'Content-Length': body.length}).end(body);
     });
   });
   return new Promise((resolve) => {
