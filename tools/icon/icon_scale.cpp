@@ -110,4 +110,20 @@ RgbaImage ScaleToIcon(const RgbaImage& figure, int size) {
   return icon;
 }
 
+RgbaImage MaskableIcon(const RgbaImage& figure, int size) {
+  // The largest square inside the safe circle: its diagonal is the circle's diameter.
+  int inner = int(size * 0.8 / std::sqrt(2.0));
+  RgbaImage figureIcon = ScaleToIcon(figure, inner);
+  RgbaImage icon(size, size);
+  std::fill(icon.pixels.begin(), icon.pixels.end(), kOpaqueBlack);
+  int offset = (size - inner) / 2;
+  for (int y = 0; y < inner; ++y) {
+    for (int x = 0; x < inner; ++x) {
+      uint32_t pixel = figureIcon.At(x, y);
+      if (IsOpaque(pixel)) icon.Set(offset + x, offset + y, pixel);
+    }
+  }
+  return icon;
+}
+
 }  // namespace icon

@@ -15,4 +15,9 @@ namespace icon {
 // outlines it then, so that the outline stays one pixel thin.
 RgbaImage ScaleToIcon(const RgbaImage& sprite, int size);
 
+// An icon an installed app's launcher may cut to any shape (a circle, a
+// rounded square): opaque black, the figure inside the central circle of 80%
+// of the icon's side that every such shape keeps.
+RgbaImage MaskableIcon(const RgbaImage& sprite, int size);
+
 }  // namespace icon

@@ -5,6 +5,7 @@
 //
 //   gerippel-icon SIZE OUTPUT.png
 //   gerippel-icon SIZE OUTPUT.inc
+//   gerippel-icon --maskable SIZE OUTPUT.png   (opaque, for an installed web app)
 //
 // Exit status: 0 written, 1 the picture could not be drawn or written,
 // 2 wrong arguments.
@@ -43,8 +44,11 @@ bool ParseSize(const char* text, int& size) {
 
 int main(int argc, char** argv) {
   int size = 0;
+  bool maskable = argc == 4 && std::string_view(argv[1]) == "--maskable";
+  if (maskable) ++argv, --argc;
   if (argc != 3 || !ParseSize(argv[1], size)) {
-    std::fprintf(stderr, "usage: gerippel-icon SIZE OUTPUT.png|OUTPUT.inc  (SIZE 1 to %d)\n", kLargestSize);
+    std::fprintf(stderr, "usage: gerippel-icon [--maskable] SIZE OUTPUT.png|OUTPUT.inc  (SIZE 1 to %d)\n",
+                 kLargestSize);
     return 2;
   }
   icon::RgbaImage sprite = icon::DrawFigureSprite();
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   errno = 0;
-  icon::RgbaImage image = icon::ScaleToIcon(sprite, size);
+  icon::RgbaImage image = maskable ? icon::MaskableIcon(sprite, size) : icon::ScaleToIcon(sprite, size);
   if (!(std::string_view(argv[2]).ends_with(".inc") ? WritePixelSource(argv[2], image) : icon::WriteRgbaPng(argv[2], image))) {
     std::fprintf(stderr, "gerippel-icon: cannot write %s%s%s\n", argv[2], errno ? ": " : "",
                  errno ? std::strerror(errno) : "");

@@ -14,6 +14,8 @@ const {GamePage} = require('./support/game_page.js');
 const {usePageAndBrowser, kPageDir} = require('./support/fixture.js');
 const {serveFolder} = require('./support/static_server.js');
 const {readRoute, pageKey} = require('./support/routes.js');
+const {readPng} = require('./support/png.js');
+const {runHeadless} = require('./support/headless_run.js');
 
 const env = usePageAndBrowser();
 
@@ -113,4 +115,33 @@ test('a new build replaces the page\'s files and its store', async () => {
     await server.close();
     fs.rmSync(dir, {recursive: true, force: true});
   }
+});
+
+test('the manifest: a lasting id, a maskable icon, and screenshots that gerippel-headless played', () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(kPageDir, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.id, 'gerippel');
+  const maskable = manifest.icons.filter((icon) => icon.purpose === 'maskable');
+  assert.equal(maskable.length, 1);
+  const icon = readPng(path.join(kPageDir, maskable[0].src));
+  assert.equal(`${icon.width}x${icon.height}`, maskable[0].sizes);
+  // Opaque all over; the figure within the central circle of 80% that every mask keeps.
+  let figure = 0;
+  for (let i = 0; i < icon.width * icon.height; ++i) {
+    const [r, g, b, a] = icon.rgba.subarray(i * 4, i * 4 + 4);
+    assert.equal(a, 255, `pixel ${i} is opaque`);
+    if (r + g + b === 0) continue;
+    ++figure;
+    const dx = i % icon.width + 0.5 - icon.width / 2;
+    const dy = Math.floor(i / icon.width) + 0.5 - icon.height / 2;
+    assert.ok(Math.hypot(dx, dy) <= 0.4 * icon.width, `pixel ${i} is in the safe zone`);
+  }
+  assert.ok(figure > icon.width * icon.height / 50, `${figure} pixels of the figure`);
+
+  assert.deepEqual(manifest.screenshots.map((shot) => [shot.src, shot.sizes, shot.form_factor]), [
+    ['screenshot-title.png', '640x480', 'wide'], ['screenshot-play.png', '640x480', 'wide'],
+  ]);
+  const title = readPng(path.join(kPageDir, 'screenshot-title.png'));
+  assert.ok(title.rgba.equals(runHeadless('enter +10000 down down down down down down +10000 enter', '12:00:00').waits[0].rgba), 'the title as played');
+  const play = readPng(path.join(kPageDir, 'screenshot-play.png'));
+  assert.ok(!play.rgba.equals(title.rgba));
 });
