@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/raster/fill_style.h"
 #include "platform/raster/flood_fill.h"
@@ -20,8 +19,10 @@ struct GraphState {
   int charSize = 1;
   // FloodFill's scratch, made once with graphics, not at every fill.
   raster::FillMask fillMask;
-  // The texts drawn since the screen was last cleared (platform/screen_words.h).
-  std::vector<std::string> texts;
+  // The texts drawn since the screen was last cleared, one a line
+  // (platform/screen_words.h). Clearing keeps its room, so the screens of a
+  // game take no more memory once the title has been drawn.
+  std::string texts;
 };
 
 GraphState& TheGraphState();

@@ -36,7 +36,7 @@ void OutTextXY(int16_t x, int16_t y, std::string_view text) {
   const pc::GraphState& state = pc::TheGraphState();
   pc::fonts::DrawText(pc::ThePc().screen, state.font, state.direction, state.charSize, x, y, text,
                       pc::PlaneColor(state.color));
-  pc::TheGraphState().texts.emplace_back(text);
+  pc::TheGraphState().texts.append(text).push_back('\n');
 }
 
-const std::vector<std::string>& pc::TextsOnScreen() { return TheGraphState().texts; }
+std::string_view pc::TextsOnScreen() { return TheGraphState().texts; }

@@ -57,11 +57,10 @@ TEST(Narrator, SaysEachScreenOnceInUnicodeAndEachTurnWhenTheGameWaitsForIt) {
   Narrator narrator;
   GameState intro{};
   GameState start = Playing(360, 380, 200, 220);
-  const std::vector<std::string> none;
-  const std::vector<std::string> title = {"Das Gerippel ", "   und versuchen die Fackeln anzuz\x81nden ",
-                                          "mit ihrem Fu\xE1"};
-  const std::vector<std::string> happy = {"Das Gerippel ist Gl\x81" "cklich"};
-  auto look = [&](const GameState& state, const std::vector<std::string>& texts, bool line, bool key) {
+  const std::string_view none;
+  const std::string_view title = "Das Gerippel \n   und versuchen die Fackeln anzuz\x81nden \nmit ihrem Fu\xE1\n";
+  const std::string_view happy = "Das Gerippel ist Gl\x81" "cklich\n";
+  auto look = [&](const GameState& state, std::string_view texts, bool line, bool key) {
     return narrator.Look({state, texts, line, key}, Language::kGerman);
   };
   const std::vector<Saying> nothing;
@@ -86,7 +85,7 @@ TEST(Narrator, SaysEachScreenOnceInUnicodeAndEachTurnWhenTheGameWaitsForIt) {
 TEST(Narrator, ATapIsEnterWhereEnterAnswersTheGame) {
   GameState intro{};
   GameState playing = Playing(360, 380, 200, 220);
-  const std::vector<std::string> none;
+  const std::string_view none;
   EXPECT_EQ(WaitingFor({intro, none, false, false}), Waiting::kEnter);
   EXPECT_EQ(WaitingFor({playing, none, false, false}), Waiting::kNothing);  // the tune, a beep
   EXPECT_EQ(WaitingFor({playing, none, true, true}), Waiting::kEnter);     // the title, an end screen

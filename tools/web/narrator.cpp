@@ -44,10 +44,13 @@ std::string Place(const char* name, int dx, int dy, const Words& words) {
   return text + ".";
 }
 
-std::string Joined(const std::vector<std::string>& texts) {
+// The lines as one text, in Unicode, without the spaces around each.
+std::string Joined(std::string_view texts) {
   std::string joined;
-  for (const std::string& text : texts) {
-    std::string line = pc::Cp437ToUtf8(text);
+  while (!texts.empty()) {
+    size_t end = texts.find('\n');
+    std::string line = pc::Cp437ToUtf8(texts.substr(0, end));
+    texts.remove_prefix(end == std::string_view::npos ? texts.size() : end + 1);
     size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) continue;
     size_t last = line.find_last_not_of(' ');
@@ -87,7 +90,7 @@ std::string TurnSentence(const GameState& state, Language language) {
 std::vector<Saying> Narrator::Look(const Glance& glance, Language language) {
   std::vector<Saying> sayings;
   if (glance.texts != saidTexts_) {
-    saidTexts_ = glance.texts;
+    saidTexts_ = std::string(glance.texts);
     std::string text = Joined(glance.texts);
     if (!text.empty()) sayings.push_back({Saying::Kind::kScreen, text});
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
@@ -16,8 +17,9 @@ enum class Language { kGerman, kEnglish };
 // What the narrator looks at when the program sleeps.
 struct Glance {
   const GameState& state;
-  // The texts on the screen, as the code page 437 bytes the game drew.
-  const std::vector<std::string>& texts;
+  // The texts on the screen, as the code page 437 bytes the game drew, each
+  // ended by '\n'.
+  std::string_view texts;
   bool readingLine;    // the game waits for Enter
   bool waitingForKey;  // the program sleeps until a key comes
 };
@@ -49,7 +51,7 @@ class Narrator {
   std::vector<Saying> Look(const Glance& glance, Language language);
 
  private:
-  std::vector<std::string> saidTexts_;
+  std::string saidTexts_;
   std::string saidTurn_;
 };
 
