@@ -3,81 +3,61 @@
 #include <algorithm>
 
 namespace pc {
+namespace {
+
+// From `wave`, what the speaker sounds after switching to `hz`.
+void Switch(SpeakerWave& wave, uint16_t hz) {
+  // Out of silence that was heard, a fresh period; otherwise the phase goes on.
+  if (wave.hz == 0 && wave.silenceHeard) wave.phase = 0;
+  if (hz != 0) wave.silenceHeard = false;
+  wave.hz = hz;
+}
+
+// `out` filled with what `wave` sounds, its phase carried on.
+void Wave(SpeakerWave& wave, std::span<int16_t> out) {
+  if (out.empty()) return;
+  if (wave.hz == 0) {
+    std::fill(out.begin(), out.end(), int16_t{0});
+    wave.silenceHeard = true;
+    return;
+  }
+  for (int16_t& sample : out) {
+    sample = 2 * wave.phase < kSampleRate ? kSquareAmplitude : static_cast<int16_t>(-kSquareAmplitude);
+    wave.phase = (wave.phase + wave.hz) % kSampleRate;
+  }
+}
+
+}  // namespace
 
 int64_t SampleIndexAt(Micros at) {
   constexpr Micros kSecond = 1'000'000;
   return at / kSecond * kSampleRate + at % kSecond * kSampleRate / kSecond;
 }
 
-void SpeakerSamples::Post(SpeakerChange change) {
-  std::lock_guard lock(mutex_);
-  if (!silenced_) pending_.push_back({change});
+std::vector<SampleChange> AtSamples(std::span<const SpeakerChange> changes) {
+  std::vector<SampleChange> placed;
+  placed.reserve(changes.size());
+  for (const SpeakerChange& change : changes) placed.push_back({SampleIndexAt(change.at), change.hz});
+  return placed;
 }
 
-void SpeakerSamples::Silence() {
-  std::lock_guard lock(mutex_);
-  silenced_ = true;
-  pending_.clear();
-  Switch(0);
-}
-
-bool SpeakerSamples::Settled() {
-  std::lock_guard lock(mutex_);
-  return pending_.empty() && hz_ == 0;
-}
-
-void SpeakerSamples::Place(Pending& pending, int64_t cursor, int64_t end, Micros now) {
-  const SpeakerChange& change = pending.change;
-  bool startsTone = change.hz != 0 && hz_ == 0;
-  if (live_ && startsTone && (!anchored_ || change.at - silentSince_ >= kResyncSilence)) {
-    // The program's present lands `margin_` past this buffer.
-    offset_ = end + margin_ - SampleIndexAt(now);
-    anchored_ = true;
-  }
-  pending.sample = SampleIndexAt(change.at) + offset_;
-  if (pending.sample < cursor) {
-    offset_ += cursor - pending.sample;
-    pending.sample = cursor;
-  }
-  pending.placed = true;
-}
-
-void SpeakerSamples::Render(int16_t* out, int64_t count, Micros now) {
-  std::lock_guard lock(mutex_);
-  const int64_t end = rendered_ + count;
-  int64_t cursor = rendered_;
-  while (!pending_.empty()) {
-    Pending& next = pending_.front();
-    if (!next.placed) Place(next, cursor, end, now);
+SpeakerWave RenderSpeaker(std::span<const SampleChange> changes, SpeakerWave wave, std::span<int16_t> out) {
+  const int64_t first = wave.sample;
+  const int64_t end = first + static_cast<int64_t>(out.size());
+  // Renders what sounds now, up to sample `to`.
+  auto renderTo = [&](int64_t to) {
+    if (to <= wave.sample) return;
+    Wave(wave, out.subspan(static_cast<std::size_t>(wave.sample - first), static_cast<std::size_t>(to - wave.sample)));
+    wave.sample = to;
+  };
+  for (; wave.sounded < changes.size(); ++wave.sounded) {
+    const SampleChange& next = changes[wave.sounded];
     if (next.sample >= end) break;
-    Wave(out + (cursor - rendered_), next.sample - cursor);
-    cursor = next.sample;
-    Switch(next.change.hz);
-    if (next.change.hz == 0) silentSince_ = next.change.at;
-    pending_.pop_front();
+    renderTo(next.sample);
+    Switch(wave, next.hz);
   }
-  Wave(out + (cursor - rendered_), end - cursor);
-  rendered_ = end;
-}
-
-void SpeakerSamples::Switch(uint16_t hz) {
-  // Out of silence that was heard, a fresh period; otherwise the phase goes on.
-  if (hz_ == 0 && silenceRendered_) phase_ = 0;
-  if (hz != 0) silenceRendered_ = false;
-  hz_ = hz;
-}
-
-void SpeakerSamples::Wave(int16_t* out, int64_t count) {
-  if (count <= 0) return;
-  if (hz_ == 0) {
-    std::fill(out, out + count, int16_t{0});
-    silenceRendered_ = true;
-    return;
-  }
-  for (int64_t i = 0; i < count; ++i) {
-    out[i] = 2 * phase_ < kSampleRate ? kSquareAmplitude : static_cast<int16_t>(-kSquareAmplitude);
-    phase_ = (phase_ + hz_) % kSampleRate;
-  }
+  renderTo(end);
+  return wave;
 }
 
 }  // namespace pc

@@ -34,7 +34,7 @@ bool SdlAudio::OpenDevice() {
   SDL_AudioSpec have;
   // A fresh stream: its first tone chooses its place in the new device's
   // samples as the program's first tone does.
-  stream_ = std::make_unique<SpeakerSamples>(kMarginSamples);
+  stream_ = std::make_unique<SpeakerStream>(kMarginSamples);
   // No changes allowed: SDL converts to whatever the device wants, and the
   // callback always sees 48 kHz mono buffers of kBufferSamples.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);

@@ -11,8 +11,8 @@
 
 #include <memory>
 
+#include "platform/sdl/speaker_stream.h"
 #include "platform/sdl/wall_clock.h"
-#include "platform/speaker_samples.h"
 
 namespace pc {
 
@@ -60,7 +60,7 @@ class SdlAudio {
 
   const WallClock& clock_;
   const SpeakerTimeline* speaker_ = nullptr;
-  std::unique_ptr<SpeakerSamples> stream_;
+  std::unique_ptr<SpeakerStream> stream_;
   SDL_AudioDeviceID device_ = 0;
   bool audioStarted_ = false;  // SDL's audio subsystem
   bool unavailable_ = false;   // no device, or it went away

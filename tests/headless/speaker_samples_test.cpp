@@ -12,10 +12,8 @@ namespace {
 
 // The changes rendered offline into `count` samples.
 std::vector<int16_t> Render(const std::vector<SpeakerChange>& changes, int64_t count) {
-  SpeakerSamples samples;
-  for (const SpeakerChange& change : changes) samples.Post(change);
   std::vector<int16_t> out(static_cast<size_t>(count));
-  samples.Render(out.data(), count);
+  RenderSpeaker(AtSamples(changes), {}, out);
   return out;
 }
 
@@ -109,6 +107,26 @@ TEST(SquareWave, OffAndOnAtOneSampleGoesOnButHeardSilenceStartsAfresh) {
   std::vector<int16_t> gap = Render({{0, 400}, {1875, 0}, {1900, 400}}, 100);
   EXPECT_EQ(gap[90], 0);
   EXPECT_EQ(gap[91], 8192);
+}
+
+TEST(SquareWave, RenderedInPiecesIsTheSameAsAtOnce) {
+  // Pieces that end on a change, between an off and an on at one sample,
+  // in the middle of a period, and one sample long.
+  const std::vector<SampleChange> changes = {{100, 400}, {190, 0}, {190, 400}, {256, 800},
+                                             {300, 0},   {301, 440}, {512, 0}, {1000, 19}};
+  constexpr size_t kCount = 2000;
+  std::vector<int16_t> whole(kCount);
+  RenderSpeaker(changes, {}, whole);
+  for (size_t piece : {1, 7, 64, 190, 1999}) {
+    std::vector<int16_t> pieces(kCount);
+    SpeakerWave wave;
+    for (size_t at = 0; at < kCount; at += piece) {
+      wave = RenderSpeaker(changes, wave, std::span(pieces).subspan(at, std::min(piece, kCount - at)));
+    }
+    EXPECT_EQ(wave.sample, 2000);
+    EXPECT_EQ(wave.sounded, changes.size());
+    EXPECT_TRUE(pieces == whole) << "pieces of " << piece;
+  }
 }
 
 TEST(SpeakerTimeline, RecordsOnlyRealChangesAndTheTonesThatSounded) {

@@ -117,10 +117,8 @@ pc::SpeakerTimeline Timeline(const std::vector<ToneRecord>& tones) {
 
 // The whole timeline rendered at once, as the window's stream would play it from time 0.
 std::vector<int16_t> RenderedAtOnce(const pc::SpeakerTimeline& timeline, pc::Micros end) {
-  pc::SpeakerSamples samples;
-  for (const pc::SpeakerChange& change : timeline.Changes()) samples.Post(change);
   std::vector<int16_t> out(static_cast<size_t>(WavSampleCount(timeline, end)));
-  samples.Render(out.data(), static_cast<int64_t>(out.size()));
+  pc::RenderSpeaker(pc::AtSamples(timeline.Changes()), {}, out);
   return out;
 }
 

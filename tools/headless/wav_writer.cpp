@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "tools/headless/quoted.h"
@@ -61,14 +62,14 @@ std::string WriteWav(OutputFile& file, const pc::SpeakerTimeline& speaker, pc::M
   std::vector<uint8_t> header = Header(static_cast<uint32_t>(total * kBytesPerSample));
   file.Write(header.data(), header.size());
 
-  pc::SpeakerSamples samples;
-  for (const pc::SpeakerChange& change : speaker.Changes()) samples.Post(change);
+  const std::vector<pc::SampleChange> changes = pc::AtSamples(speaker.Changes());
+  pc::SpeakerWave wave;
   constexpr int64_t kPiece = 4096;
   std::array<int16_t, kPiece> piece{};
   std::array<uint8_t, 2 * kPiece> bytes{};
   for (int64_t at = 0; at < total; at += kPiece) {
     const int64_t n = std::min(kPiece, total - at);
-    samples.Render(piece.data(), n);
+    wave = pc::RenderSpeaker(changes, wave, std::span(piece).first(static_cast<size_t>(n)));
     for (int64_t i = 0; i < n; ++i) {
       auto sample = static_cast<uint16_t>(piece[i]);
       bytes[2 * i] = static_cast<uint8_t>(sample);

@@ -1,4 +1,4 @@
-#include "platform/speaker_samples.h"
+#include "platform/sdl/speaker_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,15 @@ constexpr int kBuffer = 512;
 constexpr int kMargin = 2 * kBuffer;
 constexpr int64_t kMs = 48;  // samples per millisecond
 
-// The tones rendered offline, from program time 0 on.
+// The tones rendered offline, from program time 0 on, as the WAV holds them.
 std::vector<int16_t> RenderTones(const std::vector<ToneRecord>& tones) {
-  SpeakerSamples samples;
+  SpeakerTimeline timeline;
   for (const ToneRecord& tone : tones) {
-    samples.Post({tone.start, tone.hz});
-    samples.Post({tone.start + tone.duration, 0});
+    timeline.Set(tone.start, tone.hz);
+    timeline.Set(tone.start + tone.duration, 0);
   }
-  int64_t count = SampleIndexAt(tones.back().start + tones.back().duration);
-  std::vector<int16_t> out(static_cast<size_t>(count));
-  samples.Render(out.data(), count);
+  std::vector<int16_t> out(static_cast<size_t>(SampleIndexAt(tones.back().start + tones.back().duration)));
+  RenderSpeaker(AtSamples(timeline.Changes()), {}, out);
   return out;
 }
 
@@ -48,7 +47,7 @@ class StreamRun {
       ++callbacks_;
     }
   }
-  SpeakerSamples& Stream() { return stream_; }
+  SpeakerStream& Stream() { return stream_; }
   const std::vector<int16_t>& Samples() const { return samples_; }
   // The stream sample that the callback running at wall time `t` starts with.
   static int64_t FirstSampleRenderedAt(Micros t) {
@@ -61,7 +60,7 @@ class StreamRun {
   static Micros CallbackTime(int64_t k) { return k * kBuffer * 1'000'000 / kSampleRate; }
 
   SpeakerTimeline timeline_;
-  SpeakerSamples stream_{kMargin};
+  SpeakerStream stream_{kMargin};
   std::vector<int16_t> samples_;
   int64_t callbacks_ = 0;
 };
@@ -92,7 +91,7 @@ void ExpectOfflineSamples(const StreamRun& run, int64_t start, const std::vector
   }
 }
 
-TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
+TEST(SpeakerStream, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
   StreamRun run;
   // The last tone after a rest of 300 ms.
   run.Post({{1'000'000, 330}, {1'400'000, 0}, {1'400'000, 440}, {1'800'000, 0}, {2'100'000, 220},
@@ -110,7 +109,7 @@ TEST(LiveSpeakerSamples, TonesKeepTheirExactLengthsAndMeetWithoutAGap) {
                        {{1'000'000, 330, 400'000}, {1'400'000, 440, 400'000}, {2'100'000, 220, 90'000}});
 }
 
-TEST(LiveSpeakerSamples, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
+TEST(SpeakerStream, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
   const Micros starts[] = {1'000'000, 3'000'000, 5'432'100};
   StreamRun run;
   for (Micros at : starts) {
@@ -128,7 +127,7 @@ TEST(LiveSpeakerSamples, AToneSoundsTheMarginAfterTheBufferThatFindsIt) {
   }
 }
 
-TEST(LiveSpeakerSamples, AProgramLessThanTheMarginLateKeepsEveryLength) {
+TEST(SpeakerStream, AProgramLessThanTheMarginLateKeepsEveryLength) {
   StreamRun run;
   constexpr Micros kLate = 15'000;  // delays that woke up late on a busy machine
   run.Post(1'000'000, 495);
@@ -145,7 +144,7 @@ TEST(LiveSpeakerSamples, AProgramLessThanTheMarginLateKeepsEveryLength) {
                        {{1'000'000, 495, 400'000}, {1'400'000, 440, 650'000}, {2'050'000, 330, 650'000}});
 }
 
-TEST(LiveSpeakerSamples, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) {
+TEST(SpeakerStream, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) {
   StreamRun run;
   // The program's clock is 200 ms behind: the beep's place is long rendered.
   run.Post(1'000'000, 220, 1'200'000);
@@ -157,7 +156,7 @@ TEST(LiveSpeakerSamples, AProgramRunningLateStartsItsToneAtOnceAndAtFullLength) 
   EXPECT_EQ(runs[0].length, 90 * kMs);
 }
 
-TEST(LiveSpeakerSamples, ALateChangeLengthensTheToneBeforeItAndShortensNoneAfter) {
+TEST(SpeakerStream, ALateChangeLengthensTheToneBeforeItAndShortensNoneAfter) {
   StreamRun run;
   run.Post(1'000'000, 330);
   // The switch to the next note comes 50 ms late, the end of it on time.
@@ -173,7 +172,7 @@ TEST(LiveSpeakerSamples, ALateChangeLengthensTheToneBeforeItAndShortensNoneAfter
   EXPECT_EQ(runs[0].start + runs[0].length - switched, 400 * kMs);
 }
 
-TEST(LiveSpeakerSamples, ALongSilenceWinsBackTheLatencyALateProgramCost) {
+TEST(SpeakerStream, ALongSilenceWinsBackTheLatencyALateProgramCost) {
   StreamRun run;
   run.Post(1'000'000, 220, 1'300'000);  // 300 ms late
   run.Post(1'090'000, 0, 1'300'000);
@@ -192,7 +191,7 @@ TEST(LiveSpeakerSamples, ALongSilenceWinsBackTheLatencyALateProgramCost) {
   EXPECT_EQ(runs[2].length, 90 * kMs);
 }
 
-TEST(LiveSpeakerSamples, ARepeatedFrequencyIsTheSameToneGoingOn) {
+TEST(SpeakerStream, ARepeatedFrequencyIsTheSameToneGoingOn) {
   StreamRun run;
   run.Post({{1'000'000, 440}, {1'100'000, 440}, {1'200'000, 0}, {1'300'000, 0}});
   run.RunUntil(1'500'000);
@@ -201,7 +200,7 @@ TEST(LiveSpeakerSamples, ARepeatedFrequencyIsTheSameToneGoingOn) {
   EXPECT_EQ(runs[0].length, 200 * kMs);
 }
 
-TEST(LiveSpeakerSamples, SilenceEndsTheSoundAtOnceAndForGood) {
+TEST(SpeakerStream, SilenceEndsTheSoundAtOnceAndForGood) {
   StreamRun run;
   run.Post(1'000'000, 440);
   run.RunUntil(1'100'000);
