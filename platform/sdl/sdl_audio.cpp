@@ -6,21 +6,15 @@ namespace pc {
 
 bool SdlAudio::Open() {
   if (device_ != 0) return true;
-  if (unavailable_) return false;
-  if (!audioStarted_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      unavailable_ = true;
-      return false;
-    }
-    audioStarted_ = true;
-  }
-  if (!OpenDevice()) {
-    unavailable_ = true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioStarted_ = false;
-    return false;
-  }
-  return true;
+  // A driver whose sound server went away (and maybe came back) since the
+  // device last closed opens nothing more; started afresh it may.
+  if (audioStarted_ && OpenDevice()) return true;
+  StopAudio();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  audioStarted_ = true;
+  if (OpenDevice()) return true;
+  StopAudio();
+  return false;
 }
 
 bool SdlAudio::OpenDevice() {
@@ -64,10 +58,13 @@ Micros SdlAudio::CloseIfIdle(Micros now) {
 }
 
 void SdlAudio::DeviceRemoved(SDL_AudioDeviceID id) {
-  if (device_ != 0 && id == device_) {
-    CloseDevice();
-    unavailable_ = true;
-  }
+  // A lost device stops; the news of one closed since may come after the
+  // next has opened under the same number, and that one plays on.
+  if (device_ == 0 || id != device_ || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return;
+  CloseDevice();
+  // Its driver too: SDL's PulseAudio driver holds one connection to the
+  // server for all its devices, and that connection died with the server.
+  StopAudio();
 }
 
 void SdlAudio::Close() {
@@ -82,9 +79,7 @@ void SdlAudio::Close() {
     }
     CloseDevice();
   }
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  audioStarted_ = false;
-  unavailable_ = false;  // a program run after this one tries the device again
+  StopAudio();
 }
 
 void SdlAudio::CloseDevice() {
@@ -92,6 +87,11 @@ void SdlAudio::CloseDevice() {
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   stream_.reset();
+}
+
+void SdlAudio::StopAudio() {
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted_ = false;
 }
 
 void SdlAudio::Callback(void* self, Uint8* bytes, int length) {

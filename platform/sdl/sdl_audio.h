@@ -1,6 +1,8 @@
 // The PC speaker on the computer's audio device: 48 kHz, 16-bit, mono, in
 // small buffers, fed from the speaker's timeline. Without a device the
-// program goes on in silence.
+// program goes on in silence, and each tone tries the device again: sound
+// comes back once the audio server has started, or started again after it
+// went away.
 //
 // The device is open only while the speaker is in use: a second after its
 // last tone it closes, so that no audio thread wakes for every buffer while
@@ -34,8 +36,7 @@ class SdlAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
   ~SdlAudio() { Close(); }
 
-  // Opens the default device unless it is open; false when there is none
-  // (and from then on, until Close).
+  // Opens the default device unless it is open; false when there is none.
   bool Open();
   bool IsOpen() const { return device_ != 0; }
   // The speaker's newest change: the first tone opens the device.
@@ -44,7 +45,7 @@ class SdlAudio {
   // change has sounded. Returns when to ask again: kForever while there is
   // nothing to close.
   Micros CloseIfIdle(Micros now);
-  // SDL reported device `id` gone: stay silent from now on.
+  // SDL reported device `id` gone: silent until the next tone opens one.
   void DeviceRemoved(SDL_AudioDeviceID id);
   // Closes the device and SDL's audio. A speaker the program has switched
   // off first plays out what is still queued, so the last tone keeps its
@@ -55,6 +56,7 @@ class SdlAudio {
   static void Callback(void* self, Uint8* bytes, int length);
   bool OpenDevice();
   void CloseDevice();
+  void StopAudio();
 
   bool SpeakerOn() const { return speaker_ != nullptr && speaker_->Hz() != 0; }
 
@@ -63,7 +65,6 @@ class SdlAudio {
   std::unique_ptr<SpeakerStream> stream_;
   SDL_AudioDeviceID device_ = 0;
   bool audioStarted_ = false;  // SDL's audio subsystem
-  bool unavailable_ = false;   // no device, or it went away
 };
 
 }  // namespace pc

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Without a working audio device the game plays on in silence: a whole game
-# with the title tune and four torch beeps ends with exit code 0, whether
-# SDL has no such driver, no sound card, no sound server or no file to
-# write to.
+# Without a working audio device the game plays on in silence, each tone
+# trying the device again: a whole game with the title tune and four torch
+# beeps ends with exit code 0, whether SDL has no such driver, no sound
+# card, no sound server or no file to write to.
 . "$E2E_DIR/fault_lib.sh"
 
 e2e_xvfb

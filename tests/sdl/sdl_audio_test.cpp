@@ -1,14 +1,19 @@
 // The audio device is open only while the speaker is in use: a second after
-// the last tone has sounded it closes, and the next tone opens it again.
+// the last tone has sounded it closes, and the next tone opens it again; the
+// next tone also opens one that went away or was missing.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/speaker_timeline.h"
+#include "tests/tools/scratch_dir.h"
 
 namespace pc {
 namespace {
@@ -21,7 +26,10 @@ class SdlAudioTest : public ::testing::Test {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     clock_.Start();
   }
-  void TearDown() override { audio_.Close(); }
+  void TearDown() override {
+    audio_.Close();
+    SDL_Quit();
+  }
 
   // Asks as the host's waits do, at program time `now`, until the device
   // closes or two seconds of real time have passed.
@@ -69,6 +77,82 @@ TEST_F(SdlAudioTest, ClosesASecondAfterTheLastToneAndTheNextToneOpensItAgain) {
 TEST_F(SdlAudioTest, NothingToCloseBeforeTheFirstTone) {
   EXPECT_EQ(audio_.CloseIfIdle(clock_.Now() + 10 * SdlAudio::kIdleClose), kForever);
   EXPECT_FALSE(audio_.IsOpen());
+}
+
+TEST_F(SdlAudioTest, ARemovalReportedForAnEarlierDeviceLeavesTheOpenOnePlaying) {
+  // The device closed when idle, its number went to the next one.
+  Set(clock_.Now(), 440);
+  Set(clock_.Now(), 0);
+  ASSERT_TRUE(ClosesBy(clock_.Now() + SdlAudio::kIdleClose));
+  Set(clock_.Now(), 330);
+  ASSERT_TRUE(audio_.IsOpen());
+  for (SDL_AudioDeviceID id = 1; id <= 8; ++id) audio_.DeviceRemoved(id);
+  EXPECT_TRUE(audio_.IsOpen());
+}
+
+// SDL's disk driver writes the stream to the file SDL_DISKAUDIOFILE names.
+// On /dev/full its first write fails and SDL reports the device lost; in a
+// folder that does not exist it cannot open at all.
+class LostAudioTest : public SdlAudioTest {
+ protected:
+  void SetUp() override {
+    SdlAudioTest::SetUp();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+    // SDL's event queue, as the host keeps it, also while its audio is stopped.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+  }
+  void TearDown() override {
+    SdlAudioTest::TearDown();
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+  static void WriteTo(const std::string& file) { setenv("SDL_DISKAUDIOFILE", file.c_str(), 1); }
+
+  // The device SDL reports lost within two seconds, 0 for none.
+  static SDL_AudioDeviceID Removed() {
+    for (int i = 0; i < 400; ++i) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture) return event.adevice.which;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return 0;
+  }
+
+  // The next tone opens the device, and its square wave reaches the file.
+  void ExpectTheNextToneHeardIn(const std::string& file) {
+    WriteTo(file);
+    Set(clock_.Now(), 0);
+    EXPECT_FALSE(audio_.IsOpen()) << "opened for silence";
+    Set(clock_.Now(), 330);
+    ASSERT_TRUE(audio_.IsOpen());
+    bool heard = false;
+    for (int i = 0; i < 400 && !heard; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      heard = clitest::ReadFile(file).find_first_not_of('\0') != std::string::npos;
+    }
+    EXPECT_TRUE(heard) << "nothing sounded in " << file;
+  }
+
+  clitest::ScratchDir dir_;
+};
+
+TEST_F(LostAudioTest, ADeviceLostDuringAToneOpensAgainOnTheNextTone) {
+  WriteTo("/dev/full");
+  Set(clock_.Now(), 440);
+  ASSERT_TRUE(audio_.IsOpen());
+  SDL_AudioDeviceID lost = Removed();
+  ASSERT_NE(lost, 0u) << "SDL did not report the device lost";
+  audio_.DeviceRemoved(lost);
+  EXPECT_FALSE(audio_.IsOpen());
+  ExpectTheNextToneHeardIn(dir_ / "audio.raw");
+}
+
+TEST_F(LostAudioTest, ADeviceMissingAtTheFirstToneOpensOnALaterOne) {
+  WriteTo(dir_ / "no-folder/audio.raw");
+  Set(clock_.Now(), 440);
+  EXPECT_FALSE(audio_.IsOpen());
+  ExpectTheNextToneHeardIn(dir_ / "audio.raw");
 }
 
 }  // namespace
