@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/alsa_quiet.h"
+
 namespace pc {
 
 bool SdlAudio::Open() {
@@ -12,6 +14,7 @@ bool SdlAudio::Open() {
   StopAudio();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   audioStarted_ = true;
+  QuietAlsa();
   if (OpenDevice()) return true;
   StopAudio();
   return false;

@@ -2,7 +2,8 @@
 # Without a working audio device the game plays on in silence, each tone
 # trying the device again: a whole game with the title tune and four torch
 # beeps ends with exit code 0, whether SDL has no such driver, no sound
-# card, no sound server or no file to write to.
+# card, no sound server or no file to write to; and says nothing on stderr
+# (ALSA's own complaints would come at every tone).
 . "$E2E_DIR/fault_lib.sh"
 
 e2e_xvfb
@@ -21,5 +22,6 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
   e2e_start env "${vars[@]}" "$GERIPPEL"
   e2e_window
   fault_play_route "$E2E_DIR/../data/routes/won.keys" "$what"
+  [ ! -s "$E2E_ERR" ] || e2e_fail "$what: the game wrote on stderr: $(head -c 300 "$E2E_ERR")"
   echo "$what: exit code 0 after $(($(e2e_now_ms) - began)) ms"
 done
