@@ -50,6 +50,8 @@ struct InterruptCase {
   bool echoes;                   // "^C" shows at the cursor
 };
 
+void PrintTo(const InterruptCase& c, std::ostream* out) { *out << c.name; }
+
 class InterruptEndsTheProgram : public ::testing::TestWithParam<InterruptCase> {};
 
 TEST_P(InterruptEndsTheProgram, With255) {

@@ -17,6 +17,8 @@ struct KeyCase {
   std::vector<int> codes;  // what successive ReadKey calls return
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 class ReadKeyCodes : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ReadKeyCodes, GivesCharacterOrZeroThenScanCode) {

@@ -70,6 +70,8 @@ struct EditCase {
   std::string line;
 };
 
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
+
 class LineEditing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(LineEditing, KeepsTheLineAndItsEcho) {
@@ -206,6 +208,8 @@ struct PeekCase {
   int idlesAfterPeek;  // waits of WaitForEnter with nothing queued
   std::string line;
 };
+
+void PrintTo(const PeekCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyPressedThenWaitForEnter : public ::testing::TestWithParam<PeekCase> {};
 

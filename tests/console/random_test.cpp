@@ -21,6 +21,8 @@ struct RandomCase {
   std::vector<uint16_t> numbers;
 };
 
+void PrintTo(const RandomCase& c, std::ostream* out) { *out << c.name; }
+
 class RandomNumbers : public ::testing::TestWithParam<RandomCase> {};
 
 TEST_P(RandomNumbers, FollowTheGenerator) {

@@ -36,6 +36,8 @@ struct ToneCase {
   std::vector<ToneRecord> tones;
 };
 
+void PrintTo(const ToneCase& c, std::ostream* out) { *out << c.name; }
+
 class SpeakerTimeline : public ::testing::TestWithParam<ToneCase> {};
 
 std::vector<ToneRecord> TonesOf(HeadlessHost& host, const std::function<void()>& program) {

@@ -80,6 +80,8 @@ struct IntroKeyCase {
   bool endsTitle;  // the key also ends the title screen's input line
 };
 
+void PrintTo(const IntroKeyCase& c, std::ostream* out) { *out << c.name; }
+
 class IntroKeys : public ::testing::TestWithParam<IntroKeyCase> {};
 
 // Any key ends the intro within a frame and stays queued for the title:

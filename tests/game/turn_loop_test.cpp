@@ -60,6 +60,8 @@ struct ArrowCase {
   int skelY;
 };
 
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << c.name; }
+
 class ArrowKeys : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(ArrowKeys, MoveOneCoordinateBy20BeforeTheFrame) {
@@ -84,6 +86,8 @@ struct OtherKeyCase {
   const char* name;
   KeyEvent key;
 };
+
+void PrintTo(const OtherKeyCase& c, std::ostream* out) { *out << c.name; }
 
 class OtherKeys : public ::testing::TestWithParam<OtherKeyCase> {};
 
@@ -124,6 +128,8 @@ struct BoundCase {
   int lastX;     // the spot one step before, still in play
   int lastY;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* out) { *out << c.route; }
 
 class Bounds : public ::testing::TestWithParam<BoundCase> {};
 

@@ -58,7 +58,8 @@ TEST_P(FrequencyOverOneSecond, HasThatManyCycles) {
 
 INSTANTIATE_TEST_SUITE_P(Tones, FrequencyOverOneSecond,
                          ::testing::Values(19, 220, 264, 297, 330, 352, 396, 440, 495, 528, 594,
-                                           7001, 12345));
+                                           7001, 12345),
+                         ::testing::PrintToStringParamName());
 
 TEST(SquareWave, LevelsAreAQuarterOfFullScaleAndSilenceIsZero) {
   std::vector<int16_t> samples = RenderTones({{100'000, 330, 100'000}}, 300'000);
@@ -150,6 +151,8 @@ struct IndexCase {
   int64_t sample;
 };
 
+void PrintTo(const IndexCase& c, std::ostream* out) { *out << c.at << " us"; }
+
 class SampleIndex : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(SampleIndex, RoundsDown) {
@@ -162,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IndexCase{2'850'000, 136800}, IndexCase{1'000'001, 48000},
                       IndexCase{999'999, 47999},
                       // a week of program time: no overflow
-                      IndexCase{604'800'000'000, 29'030'400'000}));
+                      IndexCase{604'800'000'000, 29'030'400'000}),
+    [](const auto& info) { return "At" + std::to_string(info.param.at) + "us"; });
 
 }  // namespace
 }  // namespace pc

@@ -17,6 +17,8 @@ struct Case {
   KeyPress expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 KeyPress Key(KeyEvent key) { return {Kind::Key, key}; }
 constexpr KeyPress kNone{};
 constexpr KeyPress kBreak{Kind::Break, {}};

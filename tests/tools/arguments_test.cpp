@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_names.h"
 #include "tools/headless/arguments.h"
 
 namespace cli {
@@ -59,6 +60,8 @@ struct BadLine {
   Args args;
   std::string message;  // a part of it
 };
+
+void PrintTo(const BadLine& c, std::ostream* out) { *out << ::testing::PrintToString(c.args); }
 
 class BadArguments : public ::testing::TestWithParam<BadLine> {};
 
@@ -119,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"23:59:59.99", pc::TimeOfDay{23, 59, 59, 99}},
                       std::pair{"9:05:07", pc::TimeOfDay{9, 5, 7, 0}},
                       std::pair{"12:30:00.5", pc::TimeOfDay{12, 30, 0, 50}},
-                      std::pair{"12:30:00.05", pc::TimeOfDay{12, 30, 0, 5}}));
+                      std::pair{"12:30:00.05", pc::TimeOfDay{12, 30, 0, 5}}),
+    [](const auto& info) { return "At" + testnames::Identifier(info.param.first); });
 
 TEST(ParseClock, RefusesMalformedAndOutOfRangeTimes) {
   for (const char* text : {"", "12", "12:00", "12:00:00:00", "24:00:00", "12:60:00", "12:00:60",

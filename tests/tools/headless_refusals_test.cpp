@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "tests/case_names.h"
 #include "tests/tools/shell_case.h"
 
 namespace cli {
@@ -38,6 +39,9 @@ struct Refusal {
 };
 
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.what; }
+std::string RefusalName(const ::testing::TestParamInfo<Refusal>& info) {
+  return testnames::Identifier(info.param.what);
+}
 
 class Refused : public ::testing::TestWithParam<Refusal> {};
 
@@ -99,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--keys, line 1, column 4: unknown key name \"\\u{202e}pu\""},
         Refusal{"invisible characters in a file name", "",
                 "{B} --keys-file {D}/\"$(printf 'k\\342\\200\\213\\357\\273\\277\\364\\217\\277\\277')\"",
-                "cannot read {D}/k\\u{200b}\\u{feff}\\u{10ffff}: No such file or directory"}));
+                "cannot read {D}/k\\u{200b}\\u{feff}\\u{10ffff}: No such file or directory"}),
+    RefusalName);
 
 // A run's script may reach four hours of program time, or what --max-time
 // allows, and with --wav no more than a WAV file holds. A file is read
@@ -121,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "{D}/long, line 20001, column 1: the script's clock passes 20000 ms"},
         Refusal{"an error far into a file", "{ yes '+1 up' | head -n 30000; echo bogus; } >late",
                 "{B} --keys-file {D}/late --shots {D}/shots",
-                "{D}/late, line 30001, column 1: unknown key name \"bogus\""}));
+                "{D}/late, line 30001, column 1: unknown key name \"bogus\""}),
+    RefusalName);
 
 INSTANTIATE_TEST_SUITE_P(
     SameFiles, Refused,
@@ -138,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--wav {D}/shots/0001.png is the name of a picture in --shots {D}/shots"},
         Refusal{"a picture linked to the script", "ln -sf ../keys shots/at-5.png",
                 "{B} --keys-file {D}/keys --shots {D}/shots",
-                "--keys-file {D}/keys and the picture {D}/shots/at-5.png are the same file"}));
+                "--keys-file {D}/keys and the picture {D}/shots/at-5.png are the same file"}),
+    RefusalName);
 
 // A file size limit stands in for a full disk; the signal it raises is
 // ignored, so that writes fail as they do on a full disk.
@@ -152,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"pictures", "",
                 "(trap '' XFSZ; ulimit -f 1; exec {B} --keys '+3000 enter +3000 down' "
                 "--clock 12:00:00 --shots {D}/shots --sound-log {D}/log)",
-                "cannot write {D}/shots/0001.png: File too large"}));
+                "cannot write {D}/shots/0001.png: File too large"}),
+    RefusalName);
 
 TEST(HeadlessMemory, StaysFlatHoweverLongTheScript) {
   // The largest resident size of a run of `lines` script lines from a pipe,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pc_keys.h"
+#include "tests/case_names.h"
 #include "tools/headless/key_script.h"
 
 namespace cli {
@@ -27,7 +28,10 @@ struct KeyCase {
   KeyEvent key;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.token; }
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.token); }
+std::string TokenName(const ::testing::TestParamInfo<KeyCase>& info) {
+  return testnames::Identifier(info.param.token);
+}
 
 class ScriptKey : public ::testing::TestWithParam<KeyCase> {};
 
@@ -76,7 +80,7 @@ TEST(KeyScript, CombinationsWithoutACodeOfTheirOwnAreNoNames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ScriptKey, ::testing::ValuesIn(NamedKeyCases()));
+INSTANTIATE_TEST_SUITE_P(Names, ScriptKey, ::testing::ValuesIn(NamedKeyCases()), TokenName);
 
 // A character types its code page 437 byte, with the scan code of its key on
 // a US keyboard (0 for characters that keyboard has no key for).
@@ -90,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"\xC3\x9F", {0xE1, 0}},       // ß
                       KeyCase{"\xC3\x84", {0x8E, 0}},       // Ä
                       KeyCase{"\xE2\x96\x91", {0xB0, 0}},   // ░, three bytes
-                      KeyCase{"\xC2\xA0", {0xFF, 0}}));     // no-break space is a character
+                      KeyCase{"\xC2\xA0", {0xFF, 0}}),      // no-break space is a character
+    TokenName);
 
 TEST(KeyScript, KeysArriveOnTheScriptClock) {
   ParsedScript parsed = ParseKeyScript("a b +100 c +0 d +5 +20 e\r\n\tctrl-break f");
@@ -121,7 +126,7 @@ struct ErrorCase {
   std::string message;  // a part of it
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.text; }
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
 
 class ScriptError : public ::testing::TestWithParam<ErrorCase> {};
 
