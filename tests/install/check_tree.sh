@@ -109,6 +109,11 @@ check_installed_tree() {
   [ "$icon" = "$APP_ID" ] || fail "the menu entry shows icon '$icon', not '$APP_ID'" || status=1
   grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
     "$share/metainfo/$APP_ID.metainfo.xml" || fail "the metadata does not launch $APP_ID.desktop" || status=1
+  # Every text of the game is German: that is its one language.
+  local langs
+  langs=$(grep -o '<lang[ >].*</lang>' "$share/metainfo/$APP_ID.metainfo.xml" | tr '\n' ' ')
+  [ "$langs" = '<lang percentage="100">de</lang> ' ] ||
+    fail "the metadata gives the languages $langs, not German alone" || status=1
 
   local size
   for size in $ICON_SIZES; do
