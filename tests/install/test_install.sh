@@ -17,4 +17,11 @@ stray=$(find "$stage" -mindepth 1 -maxdepth 1 ! -name usr)
 for f in share/doc/gerippel/changelog.Debian.gz share/lintian; do
   [ ! -e "$stage/usr/$f" ] || fail "a plain install has $f, which only the package has"
 done
-echo "installed tree ok"
+
+# The uninstall takes every file back, and every folder it made but the
+# prefix's standard ones.
+DESTDIR=$stage cmake -P "$BUILD_DIR/uninstall.cmake" >/dev/null
+left=$(cd "$stage" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./usr ./usr/games ./usr/share ./usr/share/man " ] ||
+  fail "after the uninstall, left in the staging folder: $left"
+echo "installed tree ok, and uninstalled"
