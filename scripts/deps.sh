@@ -16,7 +16,7 @@ PACKAGE_CHECK_PACKAGES="lintian devscripts appstream"
 ROBUSTNESS_PACKAGES="clang-14 libclang-rt-14-dev valgrind"
 
 # ensure_packages WHY PACKAGE...: installs those of PACKAGE that are missing,
-# with apt-get as root, otherwise through sudo.
+# with apt-get as root, otherwise through sudo (or says what to run as root).
 ensure_packages() {
   local why=$1; shift
   local missing=()
@@ -27,7 +27,13 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing Debian packages ${missing[*]} ($why)." >&2
   local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || {
+      echo "No sudo here: as root, run apt-get install --no-install-recommends ${missing[*]}" >&2
+      return 1
+    }
+    sudo=(sudo)
+  fi
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
