@@ -3,10 +3,12 @@
 # with mmdebstrap from this machine's own apt sources, clones this
 # repository's HEAD commit into it, and there runs the README's test command
 # and ./play (which, without a display, must end with 1 and print nothing on
-# stdout). Nothing of this machine's build or installed packages reaches the
-# root: whatever the project needs, its own scripts must install.
+# stdout), then the README's examples from a second clone where only ./play
+# has run (tests/readme_examples.sh). Nothing of this machine's build or
+# installed packages reaches the root: whatever the project needs, its own
+# scripts must install.
 #
-#   sudo scripts/fresh-machine.sh
+#   scripts/fresh-machine.sh    (as root)
 #
 # Needs root (for mmdebstrap, the mounts and chroot); installs mmdebstrap
 # when it is missing. FRESH_ROOT_DIR moves the
@@ -115,10 +117,17 @@ play() {
   echo "./play: exit code 1, nothing on stdout"
 }
 
+readme_examples() {
+  in_root git clone --quiet /root/gerippel /root/gerippel-readme
+  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 TERM="${TERM:-dumb}" /root/gerippel-readme/tests/readme_examples.sh
+}
+
 total=$(date +%s)
 step "a minimal Debian 12 root (mmdebstrap)" make_root
 step "the tree being tested, cloned into it" clone_tree
 mount_all
 step "./run-tests in the fresh root" run_tests
 step "./play in the fresh root, without a display" play
+step "the README's examples, from a clone where only ./play has run" readme_examples
 echo "fresh machine passed in $(($(date +%s) - total)) s"
