@@ -2,7 +2,8 @@
 # Sourced by ./play, ./run-tests, .ci/run, scripts/ci-robustness.sh and
 # scripts/check-package.sh.
 
-BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev"
+# dpkg-dev and file: `cpack -G DEB` finds the package's dependencies with them.
+BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev file"
 # The end-to-end tests: x11-apps for xwd, x11-utils for xprop, x11-xkb-utils
 # for setxkbmap (a keyboard layout with the keys they type), xfonts-base for
 # evilwm's font "fixed" (only a Recommends of the X server), procps for ps; weston (with
