@@ -107,8 +107,10 @@ installed_game() { ls /usr/games/gerippel /usr/local/games/gerippel 2>/dev/null 
 system_tree() { find /usr/local /usr/games /usr/share/applications /usr/share/metainfo /usr/share/doc /usr/share/icons /usr/share/man -xdev 2>/dev/null | sort; }
 
 log=$(mktemp)
+answers=$(mktemp)
+yes | head -n 100 >"$answers"
 after_play=$(mktemp -d)
-trap 'rm -rf "$log" "$after_play"' EXIT
+trap 'rm -rf "$log" "$answers" "$after_play"' EXIT
 
 # Each block from the state after ./play: the clone as committed, with the
 # build folder ./play left.
@@ -119,7 +121,8 @@ fresh_state() {
 }
 
 # try HOW COMMAND: runs one command in this shell (a block's variables carry
-# on to its next command) and checks its status and its promise.
+# on to its next command) and checks its status and its promise. It is
+# answered as a user would: yes (apt-get remove asks).
 try() {
   local how=$1 cmd=$2 want=0 rc=0
   case "$how" in
@@ -127,7 +130,7 @@ try() {
     exit\ *) want=${how#exit } ;;
   esac
   echo "   $cmd"
-  eval "$cmd" >"$log" 2>&1 </dev/null || rc=$?
+  eval "$cmd" >"$log" 2>&1 <"$answers" || rc=$?
   if [ "$rc" -ne "$want" ]; then
     echo "FAILED: exit status $rc, not $want, of: $cmd" >&2
     tail -n 30 "$log" >&2
