@@ -108,7 +108,7 @@ system_tree() { find /usr/local /usr/games /usr/share/applications /usr/share/me
 
 log=$(mktemp)
 answers=$(mktemp)
-yes | head -n 100 >"$answers"
+printf "y\n%.0s" {1..100} >"$answers"
 after_play=$(mktemp -d)
 trap 'rm -rf "$log" "$answers" "$after_play"' EXIT
 
