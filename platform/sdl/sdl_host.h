@@ -31,6 +31,9 @@ class SdlHost : public Host {
 
   // The window's icon, set when the window opens.
   void SetWindowIcon(int width, int height, const uint32_t* rgba) { window_.SetIcon(width, height, rgba); }
+  // Why the window could not open, in a line; empty when it did or was
+  // never asked to.
+  const std::string& DisplayFailure() const { return window_.Failure(); }
 
   void Start() override;
   void Shutdown() override;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
+#include "platform/sdl/wayland.h"
 #include "platform/sdl/window_scale.h"
 #include "platform/sdl/x11.h"
 
@@ -15,24 +17,53 @@ constexpr char kTitle[] = "Das Gerippel";
 // More rectangles than this go to the display as one, the whole window.
 constexpr size_t kMostRectsSent = 64;
 
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 // Only drivers that put a window on a screen. Left to itself SDL falls back
 // to its offscreen driver without a display, and the game would wait for
 // keys nobody can type. X comes first where both are there, as SDL itself
 // prefers; Wayland is asked only in a Wayland session, as its library
 // complains on stderr elsewhere. SDL_VIDEODRIVER in the environment still
-// decides over this.
-void ChooseVideoDrivers() {
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  bool waylandSession = wayland != nullptr && *wayland != '\0';
+// decides over this, but not to a driver that shows nothing (ShowsPicture).
+// True where SDL may try Wayland.
+bool ChooseVideoDrivers() {
+  bool waylandSession = !Environment("WAYLAND_DISPLAY").empty();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandSession ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   // A turn-based game may wait for a key for hours: let the screen saver come.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  return waylandSession || !Environment("SDL_VIDEODRIVER").empty();
 }
 
-PixelSize UsableDesktop() {
+// SDL's video drivers that draw into memory nobody sees: a game there
+// would run unseen until killed.
+bool ShowsPicture(const char* driver) {
+  for (const char* unseen : {"dummy", "offscreen", "evdev"}) {
+    if (SDL_strcasecmp(driver, unseen) == 0) return false;
+  }
+  return true;
+}
+
+// What the window tried to open on, for the reason it could not: the
+// displays of the environment, and what libwayland said.
+std::string DisplaysTried(const std::string& waylandMessage) {
+  std::string driver = Environment("SDL_VIDEODRIVER");
+  std::string x = Environment("DISPLAY");
+  std::string wayland = Environment("WAYLAND_DISPLAY");
+  std::string tried = driver.empty() ? "" : "SDL_VIDEODRIVER=" + driver + ", ";
+  tried += x.empty() ? "DISPLAY is not set" : "X display " + x;
+  tried += wayland.empty() ? ", WAYLAND_DISPLAY is not set" : ", Wayland display " + wayland;
+  if (!waylandMessage.empty()) tried += "; libwayland: " + waylandMessage;
+  return tried;
+}
+
+// The desktop's work area: without the panels (_NET_WORKAREA on X).
+SDL_Rect UsableDesktop() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kScreenWidth, kScreenHeight};
-  return {usable.w, usable.h};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {0, 0, kScreenWidth, kScreenHeight};
+  return usable;
 }
 
 bool RedrawsAll(Uint8 windowEvent) {
@@ -50,35 +81,67 @@ bool RedrawsAll(Uint8 windowEvent) {
 
 bool SdlWindow::Open() {
   if (window_) return true;
-  ChooseVideoDrivers();
+  failure_.clear();
+  if (ChooseVideoDrivers()) HoldWaylandMessages();
   WatchX11Errors();  // before SDL's video starts, which passes X's errors on
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  std::string why = OpenWindow();
+  std::string waylandMessage = ReleaseWaylandMessages();
+  if (why.empty()) return true;
+  failure_ = why + " (" + DisplaysTried(waylandMessage) + ")";
+  Close();
+  return false;
+}
+
+std::string SdlWindow::OpenWindow() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
-  // On X the window's surface is shown by the X server itself, from shared
-  // memory, and no OpenGL context is probed and thrown away to decide so.
-  // Wayland has no such surface of its own: there SDL shows it through a
-  // renderer's texture, and the hint would leave it without any.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  PixelSize usable = UsableDesktop();
-  PixelSize size = OpeningSize(usable);
+  if (!ShowsPicture(driver)) return std::string("SDL's video driver ") + driver + " shows no picture";
+  // Hidden until its size is settled: the window manager's frame is known
+  // only once asked for, and then the window may open larger.
+  SDL_Rect area = UsableDesktop();
+  PixelSize usable = {area.w, area.h};
+  PixelSize size = OpeningSize(usable, false);
   // SDL names the window's class after the program, "gerippel", the name
   // the desktop's menu entry looks for.
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_ || !presenter_.Start() || !SDL_GetWindowSurface(window_)) {
-    Close();
-    return false;
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) return SDL_GetError();
+  // On X the window's surface is shown by the X server itself, from shared
+  // memory, and no OpenGL context is probed and thrown away to decide so,
+  // where SDL knows the display's pixels (not at depth 30). Wayland has no
+  // such surface of its own: there SDL shows it through a renderer's
+  // texture, and the hint would leave it without any.
+  if (SDL_strcmp(driver, "x11") == 0 && SDL_GetWindowPixelFormat(window_) != SDL_PIXELFORMAT_UNKNOWN) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  PixelSize least = MinimumSize(usable);
+  // Before anything else is set on the window: for a renderer SDL may make
+  // the window anew. Before it shows, so that none shows when this fails.
+  if (!presenter_.Start()) return SDL_GetError();
+  if (!SDL_GetWindowSurface(window_)) {
+    std::string why = SDL_GetError();
+    int depth = X11Depth(window_);
+    return depth == 0 ? why : why + " on a display of depth " + std::to_string(depth);
+  }
+  FrameExtents frame;
+  if (AskFrameExtents(window_, &frame)) {
+    size = OpeningSize(RoomInside(usable, frame), true);
+    SDL_SetWindowSize(window_, size.width, size.height);
+    // Centred in the work area, the frame and all: a window manager puts
+    // the frame's corner where a new window asks to be.
+    SDL_SetWindowPosition(window_, area.x + (area.w - size.width - frame.left - frame.right) / 2,
+                          area.y + (area.h - size.height - frame.top - frame.bottom) / 2);
+  }
+  PixelSize least = MinimumSize(size);
   SDL_SetWindowMinimumSize(window_, least.width, least.height);
   if (icon_) SDL_SetWindowIcon(window_, icon_.get());  // SDL keeps its own copy
+  SDL_ShowWindow(window_);
   NoteOwnWindow(window_);
   SDL_AddEventWatch(WatchEvent, this);
   redrawAll_ = true;
   DisplayChanged();
   SDL_StartTextInput();
-  return true;
+  return "";
 }
 
 void SdlWindow::Close() {

@@ -10,6 +10,7 @@
 #include <SDL_video.h>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/raster/screen.h"
@@ -28,9 +29,11 @@ class SdlWindow {
   // by row, each 0xRRGGBBAA. The window keeps a copy.
   void SetIcon(int width, int height, const uint32_t* rgba);
 
-  // Starts SDL's video and opens the window at the largest whole scale that
-  // fits the desktop. False when no display can show a window.
+  // Starts SDL's video and opens the window as large as fits the desktop's
+  // work area with its frame (window_scale.h). False when no display can
+  // show a window, and Failure() says why, in a line.
   bool Open();
+  const std::string& Failure() const { return failure_; }
   bool IsOpen() const { return window_ != nullptr; }
   // Destroys the window and stops SDL's video.
   void Close();
@@ -49,6 +52,8 @@ class SdlWindow {
  private:
   // Notes the window events after which all of the picture is drawn again.
   static int WatchEvent(void* self, SDL_Event* event);
+  // Open without its clean-up: nothing, or why it failed.
+  std::string OpenWindow();
   // Full screen where no window manager makes it so: the window itself
   // moved and sized to cover the screen.
   void CoverScreen();
@@ -61,6 +66,7 @@ class SdlWindow {
   bool coversScreen_ = false;
   SDL_Rect windowed_ = {};  // where the window was before it covered the screen
   Micros refreshInterval_ = 1'000'000 / 60;
+  std::string failure_;
 };
 
 }  // namespace pc

@@ -18,14 +18,19 @@ PixelSize FourByThreeBox(PixelSize area) {
   return {std::max(1, box.width), std::max(1, box.height)};
 }
 
-PixelSize OpeningSize(PixelSize usable) {
-  int scale = std::min(usable.width / kScreenWidth, usable.height / kScreenHeight);
-  if (scale < 1) return FourByThreeBox(usable);
-  return {kScreenWidth * scale, kScreenHeight * scale};
+PixelSize RoomInside(PixelSize usable, const FrameExtents& frame) {
+  return {usable.width - frame.left - frame.right, usable.height - frame.top - frame.bottom};
 }
 
-PixelSize MinimumSize(PixelSize usable) {
-  PixelSize opening = OpeningSize(usable);
+PixelSize OpeningSize(PixelSize room, bool roomIsExact) {
+  int scale = std::min(room.width / kScreenWidth, room.height / kScreenHeight);
+  if (scale >= 2 || (scale == 1 && !roomIsExact)) return {kScreenWidth * scale, kScreenHeight * scale};
+  // Four by three in whole pixels, so the picture fills the window exactly.
+  int unit = std::max(1, std::min(room.width / 4, room.height / 3));
+  return {4 * unit, 3 * unit};
+}
+
+PixelSize MinimumSize(PixelSize opening) {
   return {std::min(opening.width, kScreenWidth), std::min(opening.height, kScreenHeight)};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/x11.h"
 
 #include <SDL_syswm.h>
+#include <SDL_timer.h>
 
 #if __has_include(<X11/Xlib.h>) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
@@ -117,12 +118,109 @@ bool WindowManagerRuns(SDL_Window* window) {
   return runs;
 }
 
+namespace {
+
+// How long a window manager that says it answers frame requests gets to do
+// so; a few milliseconds are usual.
+constexpr Uint32 kFrameAnswerMs = 200;
+
+// The four numbers of _NET_FRAME_EXTENTS on `window` (left, right, top,
+// bottom), once the window manager has set them.
+bool ReadFrameExtents(Display* display, Window window, Atom extents, FrameExtents* frame) {
+  auto getProperty = XlibFunction<decltype(XGetWindowProperty)>("XGetWindowProperty");
+  auto freeData = XlibFunction<decltype(XFree)>("XFree");
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  int status = getProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data);
+  bool read = status == Success && type == XA_CARDINAL && format == 32 && count == 4;
+  if (read) {
+    const long* sides = reinterpret_cast<const long*>(data);  // Xlib hands 32-bit items as longs
+    *frame = {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+              static_cast<int>(sides[3])};
+  }
+  if (data) freeData(data);
+  return read;
+}
+
+// Whether the window manager names `atom` among what it supports.
+bool Supports(Display* display, Atom atom) {
+  auto internAtom = XlibFunction<decltype(XInternAtom)>("XInternAtom");
+  auto getProperty = XlibFunction<decltype(XGetWindowProperty)>("XGetWindowProperty");
+  auto freeData = XlibFunction<decltype(XFree)>("XFree");
+  Atom supported = internAtom(display, "_NET_SUPPORTED", True);
+  if (supported == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  int status = getProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type, &format,
+                           &count, &after, &data);
+  bool found = false;
+  if (status == Success && type == XA_ATOM && format == 32) {
+    const long* atoms = reinterpret_cast<const long*>(data);
+    for (unsigned long i = 0; i < count && !found; ++i) found = static_cast<Atom>(atoms[i]) == atom;
+  }
+  if (data) freeData(data);
+  return found;
+}
+
+}  // namespace
+
+bool AskFrameExtents(SDL_Window* window, FrameExtents* frame) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  if (Xlib() == nullptr) return false;  // all that follows is libX11's
+  auto internAtom = XlibFunction<decltype(XInternAtom)>("XInternAtom");
+  auto sendEvent = XlibFunction<decltype(XSendEvent)>("XSendEvent");
+  auto flush = XlibFunction<decltype(XFlush)>("XFlush");
+  if (!WindowManagerRuns(window)) {
+    *frame = {};
+    return true;
+  }
+  Display* display = info.info.x11.display;
+  Atom request = internAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  Atom extents = internAtom(display, "_NET_FRAME_EXTENTS", False);
+  if (!Supports(display, request)) return false;
+  XEvent ask = {};
+  ask.xclient.type = ClientMessage;
+  ask.xclient.window = info.info.x11.window;
+  ask.xclient.message_type = request;
+  ask.xclient.format = 32;
+  sendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+  flush(display);
+  // The answer is a property on the window. Its PropertyNotify is left in
+  // the queue for SDL, which learns the frame from it too.
+  Uint32 askedAt = SDL_GetTicks();
+  while (!ReadFrameExtents(display, info.info.x11.window, extents, frame)) {
+    if (SDL_GetTicks() - askedAt > kFrameAnswerMs) return false;
+    SDL_Delay(1);
+  }
+  return true;
+}
+
+int X11Depth(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  auto attributesOf = XlibFunction<decltype(XGetWindowAttributes)>("XGetWindowAttributes");
+  XWindowAttributes attributes;
+  if (!attributesOf || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
+      !attributesOf(info.info.x11.display, info.info.x11.window, &attributes)) {
+    return 0;
+  }
+  return attributes.depth;
+}
+
 #else
 
 void WatchX11Errors() {}
 void NoteOwnWindow(SDL_Window*) {}
 void SeeX11Event(const SDL_Event&) {}
 bool WindowManagerRuns(SDL_Window*) { return true; }
+bool AskFrameExtents(SDL_Window*, FrameExtents*) { return false; }
+int X11Depth(SDL_Window*) { return 0; }
 
 #endif
 

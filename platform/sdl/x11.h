@@ -1,5 +1,6 @@
 // What the window asks of X itself, beside SDL: whether a window manager
-// runs, and what to do when X reports that something is gone.
+// runs, how large a frame it puts around the window, the window's colour
+// depth, and what to do when X reports that something is gone.
 //
 // Whether a window manager looks after full screen: SDL asks for it by
 // telling the window manager (the EWMH state _NET_WM_STATE_FULLSCREEN). On
@@ -21,6 +22,8 @@
 #include <SDL_events.h>
 #include <SDL_video.h>
 
+#include "platform/sdl/window_scale.h"
+
 namespace pc {
 
 // Installs the X error handlers. Call it before SDL starts its video: SDL
@@ -40,5 +43,14 @@ void SeeX11Event(const SDL_Event& event);
 // _NET_SUPPORTING_WM_CHECK on the root window); true elsewhere, as a
 // Wayland compositor does the work itself.
 bool WindowManagerRuns(SDL_Window* window);
+
+// The frame the window manager will put around `window`, not yet shown,
+// asked by _NET_REQUEST_FRAME_EXTENTS (SDL learns it only once the window is
+// shown). No window manager: no frame. False where nobody says in time: not
+// X, or a window manager that does not answer.
+bool AskFrameExtents(SDL_Window* window, FrameExtents* frame);
+
+// The colour depth of `window` on X (8, 16, 24, 30 ...); 0 elsewhere.
+int X11Depth(SDL_Window* window);
 
 }  // namespace pc

@@ -2,10 +2,16 @@
 // push of a control is the PC key the key table gives it, in order.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <chrono>
+#include <string>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -49,6 +55,55 @@ class VirtualPad {
  private:
   int index_ = -1;
   SDL_Joystick* joystick_ = nullptr;
+};
+
+// An X server of the test's own (Xvfb, from the test packages) on a display
+// it picks itself, as DISPLAY while it lives: the window refuses SDL's
+// dummy video, which shows nobody anything.
+class PrivateXServer {
+ public:
+  PrivateXServer() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    std::string writeEnd = std::to_string(pipeEnds[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                          nullptr};
+    if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) server_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    // The display's number and a line end, once it takes connections; an
+    // end of file if it could not start.
+    char number[16] = {};
+    ssize_t got = 0;
+    while (got < 15 && read(pipeEnds[0], number + got, 1) == 1 && number[got] != '\n') ++got;
+    close(pipeEnds[0]);
+    if (got == 0 || number[got] != '\n') return;
+    number[got] = '\0';
+    display_ = std::string(":") + number;
+    if (const char* before = std::getenv("DISPLAY")) displayBefore_ = before;
+    setenv("DISPLAY", display_.c_str(), 1);
+  }
+  ~PrivateXServer() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+    if (displayBefore_.empty()) {
+      unsetenv("DISPLAY");
+    } else {
+      setenv("DISPLAY", displayBefore_.c_str(), 1);
+    }
+  }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t server_ = 0;
+  std::string display_;  // empty: none started
+  std::string displayBefore_;
 };
 
 class GamepadTest : public testing::Test {
@@ -163,9 +218,8 @@ SDL_GameControllerButton ButtonFor(KeyEvent key) {
 }
 
 TEST(Gamepad, AWholeRouteByPadEndsTheGameNormally) {
-  // SDL's dummy video: a window without a display, the game as it runs. The
-  // environment decides over the window's own choice of drivers.
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  PrivateXServer xServer;
+  ASSERT_FALSE(xServer.Display().empty()) << "Xvfb did not start";
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   std::ifstream file(std::string(GERIPPEL_SOURCE_DIR) + "/tests/data/routes/won.keys");
@@ -208,7 +262,6 @@ TEST(Gamepad, AWholeRouteByPadEndsTheGameNormally) {
   });
   ended = true;
   player.join();
-  unsetenv("SDL_VIDEODRIVER");
   EXPECT_TRUE(done);
   EXPECT_EQ(code, 0);
   pad.reset();

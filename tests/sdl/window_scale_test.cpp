@@ -3,25 +3,44 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace pc {
 namespace {
 
-TEST(WindowScaleTest, OpensAtTheLargestWholeFactorOrFitsASmallerDesktop) {
+TEST(WindowScaleTest, OpensAtAWholeFactorFromTwoUpOtherwiseAsLargeAsFitsWhereTheFrameIsKnown) {
   struct Case {
-    PixelSize usable, opening, least;
+    PixelSize usable;
+    std::optional<FrameExtents> frame;  // none: not known
+    PixelSize opening, least;
   };
-  for (Case c : {Case{{1920, 1050}, {1280, 960}, {640, 480}}, Case{{1280, 960}, {1280, 960}, {640, 480}},
-                 Case{{1279, 960}, {640, 480}, {640, 480}}, Case{{3840, 2120}, {2560, 1920}, {640, 480}},
-                 Case{{1366, 740}, {640, 480}, {640, 480}},
+  const FrameExtents none, border = {1, 1, 1, 1}, titled = {2, 2, 37, 2};
+  for (Case c : {// Laptops: a bare 1366x768, with a window manager's border,
+                 // with a panel of 27 and a title bar.
+                 Case{{1366, 768}, none, {1024, 768}, {640, 480}}, Case{{1366, 768}, border, {1020, 765}, {640, 480}},
+                 Case{{1366, 741}, titled, {936, 702}, {640, 480}}, Case{{1600, 900}, border, {1196, 897}, {640, 480}},
+                 Case{{1600, 873}, titled, {1112, 834}, {640, 480}},
+                 // A whole factor of 2 or more wins over a larger picture.
+                 Case{{1920, 1080}, border, {1280, 960}, {640, 480}},
+                 Case{{3840, 2160}, titled, {2560, 1920}, {640, 480}},
+                 Case{{1282, 962}, border, {1280, 960}, {640, 480}}, Case{{1281, 962}, border, {1276, 957}, {640, 480}},
+                 Case{{642, 482}, border, {640, 480}, {640, 480}},
+                 // The frame unknown: whole factors only.
+                 Case{{1366, 740}, {}, {640, 480}, {640, 480}}, Case{{1279, 960}, {}, {640, 480}, {640, 480}},
+                 Case{{1920, 1050}, {}, {1280, 960}, {640, 480}}, Case{{3840, 2120}, {}, {2560, 1920}, {640, 480}},
                  // Smaller than the picture: the window stays on the screen.
-                 Case{{320, 240}, {320, 240}, {320, 240}}, Case{{320, 215}, {286, 215}, {286, 215}},
-                 Case{{800, 400}, {533, 400}, {533, 400}}, Case{{0, 0}, {1, 1}, {1, 1}}}) {
-    PixelSize opening = OpeningSize(c.usable);
-    PixelSize least = MinimumSize(c.usable);
-    EXPECT_EQ(opening.width, c.opening.width) << c.usable.width << "x" << c.usable.height;
-    EXPECT_EQ(opening.height, c.opening.height) << c.usable.width << "x" << c.usable.height;
-    EXPECT_EQ(least.width, c.least.width) << c.usable.width << "x" << c.usable.height;
-    EXPECT_EQ(least.height, c.least.height) << c.usable.width << "x" << c.usable.height;
+                 Case{{320, 240}, {}, {320, 240}, {320, 240}}, Case{{320, 215}, border, {284, 213}, {284, 213}},
+                 Case{{800, 400}, {}, {532, 399}, {532, 399}}, Case{{0, 0}, {}, {4, 3}, {4, 3}}}) {
+    PixelSize room = c.frame ? RoomInside(c.usable, *c.frame) : c.usable;
+    PixelSize opening = OpeningSize(room, c.frame.has_value());
+    PixelSize least = MinimumSize(opening);
+    std::string at = std::to_string(c.usable.width) + "x" + std::to_string(c.usable.height) +
+                     (c.frame ? " with a frame of " + std::to_string(c.frame->top) : " with no frame known");
+    EXPECT_EQ(opening.width, c.opening.width) << at;
+    EXPECT_EQ(opening.height, c.opening.height) << at;
+    EXPECT_EQ(least.width, c.least.width) << at;
+    EXPECT_EQ(least.height, c.least.height) << at;
   }
 }
 
