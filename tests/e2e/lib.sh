@@ -6,7 +6,8 @@
 #   e2e_xvfb [WxHxD]           start Xvfb on a free display, export DISPLAY,
 #                              German keyboard layout
 #   e2e_stop_xvfb              stop it (and what runs on it), for another
-#   e2e_wm                     start a window manager (evilwm) on it
+#   e2e_wm [BORDER]            start a window manager (evilwm) on it, its
+#                              frame BORDER pixels each side (0 unless given)
 #   e2e_weston WxH             start a Wayland compositor (weston) in a window
 #                              of it at 0,0: $E2E_WAYLAND names its socket
 #   e2e_start CMD...           start the program; stdout and stderr in files
@@ -107,7 +108,7 @@ e2e_audio_pipe() {
 # evilwm's own default font comes with the 75 dpi fonts; "fixed" comes with
 # the fonts every X server has.
 e2e_wm() {
-  evilwm --fn fixed --bw 0 >"$E2E_TMP/wm.log" 2>&1 &
+  evilwm --fn fixed --bw "${1:-0}" >"$E2E_TMP/wm.log" 2>&1 &
   E2E_WM_PID=$!
   wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   e2e_until 15 wm_runs || e2e_fail "the window manager did not start: $(cat "$E2E_TMP/wm.log")"

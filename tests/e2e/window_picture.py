@@ -25,6 +25,9 @@ import tempfile
 
 WIDTH, HEIGHT = 640, 480
 FUZZ = "25%"            # a pixel within this of the wanted colour counts as equal
+# The same at whole factors, where the colours are the palette's own: those of
+# a 15- or 16-bit display come out of xwd up to 8 of 255 off.
+EXACT_FUZZ = "5%"
 MOST_WRONG = 0.005      # share of the box's pixels that may be off by more
 
 
@@ -125,7 +128,7 @@ def check(shot, want, black, fields=()):
         if scale >= 1 and w == WIDTH * scale and h == HEIGHT * scale:
             exact = os.path.join(tmp, "exact.ppm")
             magick(want, "-sample", f"{w}x{h}!", exact)
-            wrong = differing(inside, exact)
+            wrong = differing(inside, exact, EXACT_FUZZ)
             if wrong:
                 problems.append(f"{wrong} pixels differ from the picture at scale {scale}")
             return problems
