@@ -3,7 +3,7 @@ shows its window's surface (bench/bare_sdl.c), both measured in the same
 session: start-up, peak memory, CPU while the intro sparkles (with the X
 server's share of drawing it, and beside it what the plain program pays to
 send as many squares a frame) and while waiting for a key, and key-to-frame
-latency; at 640x480 on a 1024x768 screen, and in full screen on 1920x1080
+latency; at 640x480 on a 640x480 screen, and in full screen on 1920x1080
 and 3840x2160 screens. At 640x480 the frames shown are also compared with
 the headless host's pictures, pixel for pixel."""
 
@@ -32,7 +32,7 @@ INTRO_CPU_GOAL = 3.0  # % of one core, the game and the X server together
 IDLE_CPU_GOAL = 0.5   # % of one core
 
 # name, Xvfb screen, whether the game goes full screen
-SCREENS = [("640×480", (1024, 768), False), ("full screen 1920×1080", (1920, 1080), True),
+SCREENS = [("640×480", (640, 480), False), ("full screen 1920×1080", (1920, 1080), True),
            ("full screen 3840×2160", (3840, 2160), True)]
 KINDS = ["start to first frame", "peak memory", "CPU during the intro", "key to frame"]
 NAMES = [f"{kind} ({screen})" for screen, _, _ in SCREENS for kind in KINDS] + [
@@ -45,9 +45,13 @@ def first_present_ms(run):
 
 
 def opening_size(screen):
-    """The game's window: the picture times the largest whole factor that fits."""
-    scale = max(1, min(screen[0] // 640, screen[1] // 480))
-    return 640 * scale, 480 * scale
+    """The game's window with no window manager: the picture times the
+    largest whole factor from 2 up that fits, otherwise the largest 4:3 box."""
+    scale = min(screen[0] // 640, screen[1] // 480)
+    if scale >= 2:
+        return 640 * scale, 480 * scale
+    unit = min(screen[0] // 4, screen[1] // 3)
+    return 4 * unit, 3 * unit
 
 
 def startup(label, session, game, bare, library, screen):

@@ -13,10 +13,11 @@ from traced import cpu_seconds
 
 
 class XSession:
-    """Xvfb on a display it picks itself. 1024x768 keeps the game's window at
-    640x480, the size the bare SDL program opens by default."""
+    """Xvfb on a display it picks itself. 640x480 keeps the game's window at
+    640x480, the size the bare SDL program opens by default: on a larger
+    screen below 1280x960 it would open as large as fits."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=640, height=480):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
