@@ -27,14 +27,17 @@ std::string Environment(const char* name) {
 // keys nobody can type. X comes first where both are there, as SDL itself
 // prefers; Wayland is asked only in a Wayland session, as its library
 // complains on stderr elsewhere. SDL_VIDEODRIVER in the environment still
-// decides over this, but not to a driver that shows nothing (ShowsPicture).
+// decides over this, but not to a driver that shows nothing (ShowsPicture);
+// set but empty it chooses nothing, where SDL would try all of its drivers.
 // True where SDL may try Wayland.
 bool ChooseVideoDrivers() {
   bool waylandSession = !Environment("WAYLAND_DISPLAY").empty();
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandSession ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+  bool chosen = !Environment("SDL_VIDEODRIVER").empty();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, waylandSession ? "x11,wayland,kmsdrm" : "x11,kmsdrm",
+                          chosen ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
   // A turn-based game may wait for a key for hours: let the screen saver come.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  return waylandSession || !Environment("SDL_VIDEODRIVER").empty();
+  return waylandSession || chosen;
 }
 
 // SDL's video drivers that draw into memory nobody sees: a game there

@@ -4,8 +4,9 @@
 # error and the displays it tried), nothing else, and leaves nothing of its
 # own running. Without DISPLAY, with a DISPLAY or a WAYLAND_DISPLAY that
 # nothing serves (with and without XDG_RUNTIME_DIR, where libwayland would
-# print a line of its own), and with SDL's video drivers that show no
-# picture, with and without a display they could have used.
+# print a line of its own), with an empty SDL_VIDEODRIVER, and with SDL's
+# video drivers that show no picture, with and without a display they could
+# have used.
 . "$E2E_DIR/lib.sh"
 
 # A display number no server answers on.
@@ -54,6 +55,10 @@ check "a WAYLAND_DISPLAY without XDG_RUNTIME_DIR" "Wayland display $nowhere; lib
   -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=$nowhere
 check "SDL_VIDEODRIVER=wayland without XDG_RUNTIME_DIR" "wayland not available|libwayland: |XDG_RUNTIME_DIR" \
   "${no_display[@]}" -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=wayland
+# Empty, it chooses nothing: SDL would try all its drivers, Wayland's and
+# the offscreen one too.
+check "an empty SDL_VIDEODRIVER" "x11,kmsdrm not available|DISPLAY is not set" \
+  "${no_display[@]}" -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=
 for driver in dummy offscreen evdev; do
   check "SDL_VIDEODRIVER=$driver" "video driver $driver shows no picture|SDL_VIDEODRIVER=$driver" \
     "${no_display[@]}" SDL_VIDEODRIVER=$driver
