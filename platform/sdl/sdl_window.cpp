@@ -128,8 +128,11 @@ std::string SdlWindow::OpenWindow() {
   }
   FrameExtents frame;
   if (AskFrameExtents(window_, &frame)) {
-    size = OpeningSize(RoomInside(usable, frame), true);
-    SDL_SetWindowSize(window_, size.width, size.height);
+    PixelSize sized = OpeningSize(RoomInside(usable, frame), true);
+    if (sized.width != size.width || sized.height != size.height) {
+      size = sized;
+      SDL_SetWindowSize(window_, size.width, size.height);
+    }
     // Centred in the work area, the frame and all: a window manager puts
     // the frame's corner where a new window asks to be.
     SDL_SetWindowPosition(window_, area.x + (area.w - size.width - frame.left - frame.right) / 2,
