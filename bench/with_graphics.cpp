@@ -21,7 +21,7 @@ void RunWithGraphics(benchmark::State& state, const std::function<void(benchmark
     }
     loop(state);
     CloseGraph();
-  });
+  }).exitCode;
   if (code != 0) state.SkipWithError("the benchmark's program did not end normally");
 }
 

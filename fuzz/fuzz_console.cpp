@@ -80,7 +80,7 @@ Script ReadScript(FuzzedDataProvider& in) {
 }
 
 void RequireCursorOnScreen() {
-  const pc::ConsoleText& console = pc::TheConsoleText();
+  const pc::ConsoleText& console = pc::ThePc().console;
   fuzz::Require(console.cursorColumn >= 0 && console.cursorColumn < pc::kTextColumns &&
                     console.cursorRow >= 0 && console.cursorRow < pc::kTextRows,
                 "the echo cursor stays on the screen");
@@ -129,7 +129,7 @@ void CallWaitForEnter() {
   for (size_t i = taken; i + 1 < keys.size(); ++i) {
     fuzz::Require(keys[i].ascii != kEnter, "the line ends at the first Enter");
   }
-  const pc::ConsoleText& console = pc::TheConsoleText();
+  const pc::ConsoleText& console = pc::ThePc().console;
   fuzz::Require(console.previousLength >= 0 && console.previousLength <= pc::kMaxLineLength,
                 "a line holds at most 126 characters");
   for (int i = 0; i < console.previousLength; ++i) {
@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lastCallMade = false;
   owedScan = -1;
 
-  const int code = pc::RunProgram(host, Program);
+  const int code = pc::RunProgram(host, Program).exitCode;
   switch (code) {
     case 0: fuzz::Require(lastCallMade, "a run ends early only by a break, a quit or the script's end"); break;
     case 255: fuzz::Require(host.Interrupted(), "exit code 255 only after a break or a quit"); break;

@@ -11,6 +11,7 @@
 #include "platform/graph.h"
 #include "platform/graph_state.h"
 #include "platform/headless/headless_host.h"
+#include "platform/pc.h"
 #include "platform/program.h"
 
 namespace {
@@ -23,7 +24,7 @@ void Program(FuzzedDataProvider& input, fuzz::GraphicsModel& model) {
   if (input.ConsumeBool()) {
     int16_t driver = Detect, mode = 0;
     InitGraph(driver, mode, "");
-    model.open = pc::GraphicsOpen();
+    model.open = pc::ThePc().graph.open;
     model.status = model.open ? grOk : grNotDetected;
   }
   for (int i = 0; i < kMaxCalls && input.remaining_bytes() > 0; ++i) {
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider provider(data, size);
   pc::HeadlessHost& host = provider.ConsumeIntegral<uint8_t>() == 0xFF ? withoutDisplay : withDisplay;
   fuzz::GraphicsModel model;
-  const int code = pc::RunProgram(host, [&] { Program(provider, model); });
+  const int code = pc::RunProgram(host, [&] { Program(provider, model); }).exitCode;
   // 0 after the last call, 1 when a call needed graphics that were closed.
   fuzz::Require(code == 0 || (code == 1 && model.mustEndProgram), "the run ends as the calls say");
   return 0;

@@ -79,11 +79,11 @@ void OpenGraphics(FuzzedDataProvider& in, GraphicsModel& model) {
   int16_t mode = in.ConsumeIntegral<int16_t>();
   const bool known = driver == Detect || driver == VGA;
   InitGraph(driver, mode, in.ConsumeRandomLengthString(16));
-  if (!known || !pc::GraphicsOpen()) {
+  if (!known || !pc::ThePc().graph.open) {
     model.open = false;
     model.status = known ? grNotDetected : grInvalidDriver;
     Require(driver == model.status, "a failed InitGraph reports its status in the driver too");
-    Require(!pc::GraphicsOpen(), "a failed InitGraph leaves graphics closed");
+    Require(!pc::ThePc().graph.open, "a failed InitGraph leaves graphics closed");
     return;
   }
   model = GraphicsModel{};
@@ -233,7 +233,7 @@ void MakeOneCall(FuzzedDataProvider& input, GraphicsModel& model) {
   }
   Require(!model.mustEndProgram, "a call while graphics are closed ends the program");
   const pc::Pc& pc = pc::ThePc();
-  Require(pc::GraphicsOpen() == model.open, "graphics are open exactly after a good InitGraph");
+  Require(pc.graph.open == model.open, "graphics are open exactly after a good InitGraph");
   Require(OnlyPaletteColours(pc.screen), "every pixel is one of the 16 colours");
   Require(KeyboardUntouched(pc), "nothing is written past the screen");
 }

@@ -15,11 +15,14 @@ namespace {
 constexpr uint16_t kLowestTone = 19;  // the PC's timer cannot sound lower
 
 // Time spent waiting for the player passes on the program's clock too.
-void CatchUpWithHost() { pc::ThePc().clock.CatchUp(pc::TheHost().Now()); }
+void CatchUpWithHost() {
+  pc::Pc& pc = pc::ThePc();
+  pc.clock.CatchUp(pc.host.Now());
+}
 
 void SetSpeaker(uint16_t hz) {
   pc::Pc& pc = pc::ThePc();
-  if (pc.speaker.Set(pc.clock.Now(), hz)) pc::TheHost().Play(pc.speaker);
+  if (pc.speaker.Set(pc.clock.Now(), hz)) pc.host.Play(pc.speaker);
 }
 
 }  // namespace
@@ -50,16 +53,17 @@ void NoSound() { SetSpeaker(0); }
 // so tones laid on it keep their lengths and follow each other without gaps.
 void Delay(uint16_t ms) {
   if (ms == 0) return;
-  pc::ProgramClock& clock = pc::ThePc().clock;
-  pc::Micros deadline = clock.Now() + pc::Micros{ms} * 1000;
-  if (pc::TheHost().Now() < deadline) pc::WaitUntil(deadline);
-  clock.Set(deadline);
+  pc::Pc& pc = pc::ThePc();
+  pc::Micros deadline = pc.clock.Now() + pc::Micros{ms} * 1000;
+  if (pc.host.Now() < deadline) pc::WaitUntil(deadline);
+  pc.clock.Set(deadline);
 }
 
 void WaitForEnter() {
-  pc::Keyboard& keyboard = pc::ThePc().keyboard;
+  pc::Pc& pc = pc::ThePc();
+  pc::Keyboard& keyboard = pc.keyboard;
   pc::LineInput line;
-  pc::TheConsoleText().readingLine = true;
+  pc.console.readingLine = true;
   for (;;) {
     std::optional<pc::KeyEvent> key = keyboard.Take();
     if (!key) {
@@ -68,7 +72,7 @@ void WaitForEnter() {
     }
     if (line.Take(*key)) break;
   }
-  pc::TheConsoleText().readingLine = false;
+  pc.console.readingLine = false;
   CatchUpWithHost();
 }
 
@@ -83,12 +87,13 @@ uint16_t Random(uint16_t n) {
 // The DOS clock packed into the seed: hour and minute in the low half,
 // second and hundredths in the high half.
 void Randomize() {
-  pc::TimeOfDay time = pc::TheHost().TimeOfDayAt(pc::ThePc().clock.Now());
+  pc::Pc& pc = pc::ThePc();
+  pc::TimeOfDay time = pc.host.TimeOfDayAt(pc.clock.Now());
   uint32_t low = static_cast<uint32_t>(time.hour * 256 + time.minute) & 0xFFFF;
   uint32_t high = static_cast<uint32_t>(time.second * 256 + time.hundredths) & 0xFFFF;
-  pc::ThePc().randomSeed = high << 16 | low;
+  pc.randomSeed = high << 16 | low;
 }
 
 void ExitProgram(uint16_t code) { throw ProgramExit{code}; }
 
-bool pc::ReadingLine() { return TheConsoleText().readingLine; }
+bool pc::ReadingLine() { return ThePc().console.readingLine; }

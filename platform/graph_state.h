@@ -1,16 +1,22 @@
-// What the graphics calls remember between them while graphics is open. Only
-// graph.cpp and graph_text.cpp use it; InitGraph sets it to these defaults.
+// What the graphics calls remember between them. Only graph.cpp and
+// graph_text.cpp use it; a fresh PC has these defaults (graphics closed),
+// and InitGraph sets them again.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/graph.h"
 #include "platform/raster/fill_style.h"
 #include "platform/raster/flood_fill.h"
 
 namespace pc {
 
 struct GraphState {
+  // InitGraph succeeded and CloseGraph has not come since.
+  bool open = false;
+  // What GraphResult reports next.
+  int16_t status = grOk;
   uint16_t color = 15;
   // The user fill pattern and the fill colour.
   raster::FillStyle fill = raster::kSolidWhite;
@@ -24,14 +30,6 @@ struct GraphState {
   // game take no more memory once the title has been drawn.
   std::string texts;
 };
-
-GraphState& TheGraphState();
-// What GraphResult reports next.
-void ReportGraphStatus(int16_t status);
-// Graphics is open: InitGraph succeeded and CloseGraph has not come since.
-bool GraphicsOpen();
-// Back to a freshly started program, graphics closed.
-void ResetGraphics();
 
 // Every call but InitGraph, GraphResult and CloseGraph needs graphics open.
 // Otherwise it prints the BGI's complaint and ends the program with code 1.

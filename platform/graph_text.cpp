@@ -10,12 +10,12 @@
 
 void SetTextStyle(uint16_t font, uint16_t direction, uint16_t charSize) {
   pc::RequireGraphics();
-  pc::GraphState& state = pc::TheGraphState();
+  pc::GraphState& state = pc::ThePc().graph;
   state.direction = direction == HorizDir ? HorizDir : VertDir;
   if (!pc::fonts::IsBuiltIn(font)) {
     // There is no font file to load: the old library fell back to the
     // bitmap font at size 1 and went on drawing.
-    pc::ReportGraphStatus(grFontNotFound);
+    state.status = grFontNotFound;
     state.font = DefaultFont;
     state.charSize = 1;
     return;
@@ -33,10 +33,11 @@ void SetTextStyle(uint16_t font, uint16_t direction, uint16_t charSize) {
 
 void OutTextXY(int16_t x, int16_t y, std::string_view text) {
   pc::RequireGraphics();
-  const pc::GraphState& state = pc::TheGraphState();
-  pc::fonts::DrawText(pc::ThePc().screen, state.font, state.direction, state.charSize, x, y, text,
+  pc::Pc& pc = pc::ThePc();
+  pc::GraphState& state = pc.graph;
+  pc::fonts::DrawText(pc.screen, state.font, state.direction, state.charSize, x, y, text,
                       pc::PlaneColor(state.color));
-  pc::TheGraphState().texts.append(text).push_back('\n');
+  state.texts.append(text).push_back('\n');
 }
 
-std::string_view pc::TextsOnScreen() { return TheGraphState().texts; }
+std::string_view pc::TextsOnScreen() { return ThePc().graph.texts; }

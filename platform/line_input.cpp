@@ -20,7 +20,7 @@ constexpr uint8_t kCtrlD = 4;  // one more character of the previous line
 constexpr uint8_t kCtrlF = 6;  // the rest of the previous line
 constexpr uint8_t kCtrlS = 19;  // erase one character, as Backspace
 
-ConsoleText consoleText;
+ConsoleText& Console() { return ThePc().console; }
 
 // Draws `glyph` (or a blank cell for nullptr) into one character cell.
 void DrawCell(int column, int row, const uint8_t* glyph) {
@@ -39,15 +39,13 @@ void NextRow(ConsoleText& console) {
 
 // A cursor set from outside may lie off the grid; the echo keeps it on.
 ConsoleText& CursorOnScreen() {
-  ConsoleText& console = consoleText;
+  ConsoleText& console = Console();
   console.cursorColumn = std::clamp(console.cursorColumn, 0, kTextColumns - 1);
   console.cursorRow = std::clamp(console.cursorRow, 0, kTextRows - 1);
   return console;
 }
 
 }  // namespace
-
-ConsoleText& TheConsoleText() { return consoleText; }
 
 void EchoText(std::string_view text) {
   for (char ch : text) {
@@ -61,11 +59,13 @@ void EchoLineBreak() { NextRow(CursorOnScreen()); }
 
 bool LineInput::Take(KeyEvent key) {
   switch (key.ascii) {
-    case keys::Enter.ascii:
+    case keys::Enter.ascii: {
       EchoLineBreak();
-      std::memcpy(consoleText.previousLine, text_, static_cast<size_t>(length_));
-      consoleText.previousLength = length_;
+      ConsoleText& console = Console();
+      std::memcpy(console.previousLine, text_, static_cast<size_t>(length_));
+      console.previousLength = length_;
       return true;
+    }
     case keys::Backspace.ascii:
     case kCtrlS:
       EraseLast();
@@ -75,10 +75,10 @@ bool LineInput::Take(KeyEvent key) {
       while (length_ > 0) EraseLast();
       break;
     case kCtrlD:
-      if (length_ < PreviousLength()) Append(consoleText.previousLine[length_]);
+      if (length_ < PreviousLength()) Append(Console().previousLine[length_]);
       break;
     case kCtrlF:
-      while (length_ < PreviousLength()) Append(consoleText.previousLine[length_]);
+      while (length_ < PreviousLength()) Append(Console().previousLine[length_]);
       break;
     default:
       // Keys without a character (0) and the other control characters do nothing.
@@ -89,7 +89,7 @@ bool LineInput::Take(KeyEvent key) {
 }
 
 int LineInput::PreviousLength() const {
-  return std::clamp(consoleText.previousLength, 0, kMaxLineLength);
+  return std::clamp(Console().previousLength, 0, kMaxLineLength);
 }
 
 void LineInput::Append(char ch) {
@@ -104,8 +104,9 @@ void LineInput::EraseLast() {
   if (length_ == 0) return;
   Cell cell = cells_[--length_];
   DrawCell(cell.column, cell.row, nullptr);
-  consoleText.cursorColumn = cell.column;
-  consoleText.cursorRow = cell.row;
+  ConsoleText& console = Console();
+  console.cursorColumn = cell.column;
+  console.cursorRow = cell.row;
 }
 
 }  // namespace pc

@@ -30,9 +30,6 @@ struct ConsoleText {
   bool readingLine = false;
 };
 
-// The console of the program that runs; RunProgram resets it.
-ConsoleText& TheConsoleText();
-
 // Draws the characters at the text cursor and moves it on.
 void EchoText(std::string_view text);
 // Moves the text cursor to the start of the next row.

@@ -2,55 +2,55 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "platform/console.h"
-#include "platform/graph_state.h"
-#include "platform/line_input.h"
 #include "platform/pc.h"
 #include "platform/wait.h"
 
 namespace pc {
 namespace {
 
-Pc thePc;
-Host* host = nullptr;
+// The PC of the program that runs on this thread: the one binding of the
+// services to a PC.
+thread_local Pc* boundPc = nullptr;
 
-void Reset() {
-  thePc.keyboard.Reset();
-  thePc.screen.Clear(0);
-  thePc.speaker.Reset();
-  thePc.clock.Set(0);
-  TheConsoleText() = ConsoleText{};
-  ResetGraphics();
-  thePc.randomSeed = 0;
-  ResetWaits();
-}
+// Binds a PC to this thread for one run; the PC bound before comes back after.
+class Binding {
+ public:
+  explicit Binding(Pc& pc) : outer_(std::exchange(boundPc, &pc)) {}
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() { boundPc = outer_; }
+
+ private:
+  Pc* outer_;
+};
 
 }  // namespace
 
-Pc& ThePc() { return thePc; }
+Pc& ThePc() { return *boundPc; }
 
-Host& TheHost() { return *host; }
-
-int RunProgram(Host& programHost, const std::function<void()>& program) {
-  Reset();
-  host = &programHost;
-  host->Start();
-  int code = 0;
+ProgramRun RunProgram(Host& host, const std::function<void()>& program) {
+  // On the heap: the screen alone is larger than some threads' stacks.
+  auto pc = std::make_unique<Pc>(host);
+  Binding binding(*pc);
+  host.Start();
+  ProgramRun run;
   try {
     program();
   } catch (const ProgramExit& exit) {
-    code = exit.code;
+    run.exitCode = exit.code;
   }
   std::fflush(stdout);
   PresentLast();
-  Micros end = std::max(host->Now(), thePc.clock.Now());
-  host->Shutdown();
+  run.end = std::max(host.Now(), pc->clock.Now());
+  host.Shutdown();
   // The record of the run ends here; a tone still sounding stops with it.
-  thePc.speaker.Set(end, 0);
-  thePc.clock.Set(end);
-  host = nullptr;
-  return code;
+  pc->speaker.Set(run.end, 0);
+  run.speaker = std::move(pc->speaker);
+  return run;
 }
 
 }  // namespace pc

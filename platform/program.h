@@ -1,17 +1,29 @@
-// Runs a program on the emulated PC and returns its exit code.
+// Runs a program on an emulated PC of its own and returns what it left.
 #pragma once
 
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/speaker_timeline.h"
 
 namespace pc {
 
-// Resets the PC, starts the host, runs `program` until it returns (exit
-// code 0) or ends through ExitProgram, shuts the host down and returns the
-// code. Afterwards ThePc() holds what the run left: its screen, its
-// speaker's timeline (with a tone still sounding switched off at the end)
-// and its clock at the end.
-int RunProgram(Host& host, const std::function<void()>& program);
+// What a run leaves behind once its PC is gone.
+struct ProgramRun {
+  int exitCode = 0;
+  // Every change of the speaker; a tone still sounding at the end is
+  // switched off there.
+  SpeakerTimeline speaker;
+  // Program time at the end: the host's clock or the program's, whichever
+  // is further on.
+  Micros end = 0;
+};
+
+// Makes a fresh PC on `host`, starts the host, runs `program` until it
+// returns (exit code 0) or ends through ExitProgram, shuts the host down and
+// drops the PC. While `program` runs, ThePc() on this thread is that PC; a
+// run inside a run has its own, and the outer one's comes back after it.
+ProgramRun RunProgram(Host& host, const std::function<void()>& program);
 
 }  // namespace pc

@@ -11,44 +11,34 @@ namespace {
 
 constexpr int kBreakExitCode = 255;
 
-struct Display {
-  bool graphics = false;
-  // The picture must be shown again though the screen did not change: the
-  // mode switched, or the host's display lost it.
-  bool repaint = true;
-  bool presentedOnce = false;
-  Micros lastPresent = 0;
-};
+bool PresentPending(const Pc& pc) { return pc.display.repaint || pc.screen.Changed(); }
 
-Display display;
-
-bool PresentPending() { return display.repaint || ThePc().screen.Changed(); }
-
-void Present(Host& host, Micros now) {
-  Screen& screen = ThePc().screen;
-  if (!host.Present(display.graphics ? &screen : nullptr)) return;
+void Present(Pc& pc, Micros now) {
+  DisplayState& display = pc.display;
+  if (!pc.host.Present(display.graphics ? &pc.screen : nullptr)) return;
   display.lastPresent = now;
   display.presentedOnce = true;
   display.repaint = false;
-  screen.MarkShown();
+  pc.screen.MarkShown();
 }
 
-void PresentIfDue(Host& host) {
-  if (!PresentPending()) return;
-  Micros now = host.Now();
-  if (display.presentedOnce && now - display.lastPresent < host.RefreshInterval()) return;
-  Present(host, now);
+void PresentIfDue(Pc& pc) {
+  if (!PresentPending(pc)) return;
+  Micros now = pc.host.Now();
+  const DisplayState& display = pc.display;
+  if (display.presentedOnce && now - display.lastPresent < pc.host.RefreshInterval()) return;
+  Present(pc, now);
 }
 
-void Pump(Host& host) {
-  if (host.Pump(ThePc().keyboard)) display.repaint = true;
-  PresentIfDue(host);
+void Pump(Pc& pc) {
+  if (pc.host.Pump(pc.keyboard)) pc.display.repaint = true;
+  PresentIfDue(pc);
 }
 
 // A break or a quit ends the program. `readingKeys`: the break shows in the
 // console first.
-void ActOnInterrupt(bool readingKeys) {
-  Interrupt interrupt = ThePc().keyboard.TakeInterrupt();
+void ActOnInterrupt(Pc& pc, bool readingKeys) {
+  Interrupt interrupt = pc.keyboard.TakeInterrupt();
   if (interrupt == Interrupt::None) return;
   if (interrupt == Interrupt::Break && readingKeys) {
     EchoText("^C");
@@ -59,51 +49,51 @@ void ActOnInterrupt(bool readingKeys) {
 
 // Sleeps until `deadline` or, when a picture waits for the display's next
 // refresh, until then.
-void SleepUntil(Host& host, Micros deadline) {
+void SleepUntil(Pc& pc, Micros deadline) {
   Micros wakeAt = deadline;
-  Micros refresh = host.RefreshInterval();
-  if (refresh > 0 && PresentPending()) wakeAt = std::min(wakeAt, display.lastPresent + refresh);
-  host.Sleep(wakeAt, ThePc().keyboard);
+  Micros refresh = pc.host.RefreshInterval();
+  if (refresh > 0 && PresentPending(pc)) wakeAt = std::min(wakeAt, pc.display.lastPresent + refresh);
+  pc.host.Sleep(wakeAt, pc.keyboard);
 }
 
 }  // namespace
 
 void WaitForKey() {
-  Host& host = TheHost();
+  Pc& pc = ThePc();
   for (;;) {
-    Pump(host);
-    ActOnInterrupt(true);
-    if (ThePc().keyboard.Queued() > 0) return;
-    SleepUntil(host, kForever);
+    Pump(pc);
+    ActOnInterrupt(pc, true);
+    if (pc.keyboard.Queued() > 0) return;
+    SleepUntil(pc, kForever);
   }
 }
 
 void WaitUntil(Micros deadline) {
-  Host& host = TheHost();
+  Pc& pc = ThePc();
   for (;;) {
-    Pump(host);
-    ActOnInterrupt(false);
-    if (host.Now() >= deadline) return;
-    SleepUntil(host, deadline);
+    Pump(pc);
+    ActOnInterrupt(pc, false);
+    if (pc.host.Now() >= deadline) return;
+    SleepUntil(pc, deadline);
   }
 }
 
 void Poll() {
-  Host& host = TheHost();
-  Pump(host);
-  ActOnInterrupt(false);
-  host.Sleep(host.Now(), ThePc().keyboard);  // lets a headless run see that it is idle
+  Pc& pc = ThePc();
+  Pump(pc);
+  ActOnInterrupt(pc, false);
+  pc.host.Sleep(pc.host.Now(), pc.keyboard);  // lets a headless run see that it is idle
 }
 
 void PresentLast() {
-  if (PresentPending()) Present(TheHost(), TheHost().Now());
+  Pc& pc = ThePc();
+  if (PresentPending(pc)) Present(pc, pc.host.Now());
 }
 
 void ShowGraphics(bool graphics) {
+  DisplayState& display = ThePc().display;
   display.graphics = graphics;
   display.repaint = true;
 }
-
-void ResetWaits() { display = Display{}; }
 
 }  // namespace pc

@@ -8,6 +8,16 @@
 
 namespace pc {
 
+// What the display shows, as the waits keep track of it.
+struct DisplayState {
+  bool graphics = false;
+  // The picture must be shown again though the screen did not change: the
+  // mode switched, or the host's display lost it.
+  bool repaint = true;
+  bool presentedOnce = false;
+  Micros lastPresent = 0;
+};
+
 // Until a key is queued. A break shows as "^C" in the console first, as DOS
 // echoes it into a read.
 void WaitForKey();
@@ -21,7 +31,5 @@ void PresentLast();
 
 // The display shows the screen (graphics) or black (text mode).
 void ShowGraphics(bool graphics);
-// Back to a freshly started program.
-void ResetWaits();
 
 }  // namespace pc

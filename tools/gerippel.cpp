@@ -24,7 +24,7 @@ int main() {
   tools::OpenStandardDescriptors();
   pc::SdlHost host;
   host.SetWindowIcon(kWindowIconSize, kWindowIconSize, kWindowIcon);
-  int code = pc::RunProgram(host, MainProgram);
+  int code = pc::RunProgram(host, MainProgram).exitCode;
   // The game itself ends with 1 and not a word when graphics cannot start;
   // the program around it says why, for the terminal or a launcher's log.
   if (code == 1 && !host.DisplayFailure().empty()) {

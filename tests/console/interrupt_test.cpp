@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/fonts/fonts.h"
@@ -11,7 +12,6 @@
 namespace pc {
 namespace {
 
-using testing::RunHeadless;
 
 // A headless host whose window is closed at a given moment.
 class ClosedAt : public HeadlessHost {
@@ -31,12 +31,12 @@ class ClosedAt : public HeadlessHost {
   Micros closeAt_;
 };
 
-bool CellShows(int column, int row, char ch) {
+bool CellShows(const Screen& screen, int column, int row, char ch) {
   const uint8_t* glyph = fonts::Glyph8x16(static_cast<uint8_t>(ch));
   for (int dy = 0; dy < 16; ++dy) {
     for (int dx = 0; dx < 8; ++dx) {
       uint8_t want = (glyph[dy] & (0x80 >> dx)) ? 15 : 0;
-      if (ThePc().screen.At(column * 8 + dx, row * 16 + dy) != want) return false;
+      if (screen.At(column * 8 + dx, row * 16 + dy) != want) return false;
     }
   }
   return true;
@@ -59,22 +59,22 @@ TEST_P(InterruptEndsTheProgram, With255) {
   HeadlessHost::Options options;
   if (!c.quit) options.script = {{c.at, true, {}}};
   ClosedAt host(options, c.quit ? c.at : kForever);
-  int exitCode = RunHeadless(host, [&] {
-    TheConsoleText().cursorColumn = 3;
-    TheConsoleText().cursorRow = 7;
+  testing::Kept kept = testing::RunKeeping(host, [&] {
+    ThePc().console.cursorColumn = 3;
+    ThePc().console.cursorRow = 7;
     for (;;) c.waitIn();
   });
-  EXPECT_EQ(exitCode, 255);
+  EXPECT_EQ(kept.run.exitCode, 255);
   EXPECT_EQ(host.Now(), c.at);
   EXPECT_FALSE(host.RanOutOfKeys());
   if (c.echoes) {
-    EXPECT_TRUE(CellShows(3, 7, '^'));
-    EXPECT_TRUE(CellShows(4, 7, 'C'));
-    EXPECT_EQ(TheConsoleText().cursorColumn, 0);
-    EXPECT_EQ(TheConsoleText().cursorRow, 8);
+    EXPECT_TRUE(CellShows(kept.screen, 3, 7, '^'));
+    EXPECT_TRUE(CellShows(kept.screen, 4, 7, 'C'));
+    EXPECT_EQ(kept.console.cursorColumn, 0);
+    EXPECT_EQ(kept.console.cursorRow, 8);
   } else {
-    EXPECT_TRUE(ThePc().screen == Screen());
-    EXPECT_EQ(TheConsoleText().cursorColumn, 3);
+    EXPECT_TRUE(kept.screen == Screen());
+    EXPECT_EQ(kept.console.cursorColumn, 3);
   }
 }
 
@@ -103,29 +103,31 @@ TEST(Interrupt, BreakInALineEchoesAfterIt) {
   options.script = testing::KeysAt(0, {{'a', 30}, {'b', 48}});
   options.script.push_back({50'000, true, {}});
   HeadlessHost host(options);
-  EXPECT_EQ(RunHeadless(host, [] { WaitForEnter(); }), 255);
-  EXPECT_TRUE(CellShows(0, 0, 'a'));
-  EXPECT_TRUE(CellShows(1, 0, 'b'));
-  EXPECT_TRUE(CellShows(2, 0, '^'));
-  EXPECT_TRUE(CellShows(3, 0, 'C'));
+  testing::Kept kept = testing::RunKeeping(host, [] { WaitForEnter(); });
+  EXPECT_EQ(kept.run.exitCode, 255);
+  EXPECT_TRUE(CellShows(kept.screen, 0, 0, 'a'));
+  EXPECT_TRUE(CellShows(kept.screen, 1, 0, 'b'));
+  EXPECT_TRUE(CellShows(kept.screen, 2, 0, '^'));
+  EXPECT_TRUE(CellShows(kept.screen, 3, 0, 'C'));
 }
 
 TEST(Interrupt, BreakInADelayStopsBeforeTheNextTone) {
   HeadlessHost::Options options;
   options.script = {{250'000, true, {}}};
   HeadlessHost host(options);
-  EXPECT_EQ(RunHeadless(host, [] {
-              Sound(330);
-              Delay(400);
-              NoSound();
-              Sound(440);
-              Delay(400);
-            }),
-            255);
+  ProgramRun run = RunProgram(host, [] {
+    Sound(330);
+    Delay(400);
+    NoSound();
+    Sound(440);
+    Delay(400);
+  });
+  EXPECT_EQ(run.exitCode, 255);
   // The tone ends with the program.
-  ASSERT_EQ(ThePc().speaker.Tones().size(), 1u);
-  EXPECT_EQ(ThePc().speaker.Tones()[0].hz, 330);
-  EXPECT_EQ(ThePc().speaker.Tones()[0].duration, 250'000);
+  std::vector<ToneRecord> tones = run.speaker.Tones();
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_EQ(tones[0].hz, 330);
+  EXPECT_EQ(tones[0].duration, 250'000);
 }
 
 }  // namespace

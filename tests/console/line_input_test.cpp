@@ -12,7 +12,6 @@
 namespace pc {
 namespace {
 
-using testing::RunHeadless;
 using testing::Typed;
 
 std::vector<KeyEvent> Join(std::initializer_list<std::vector<KeyEvent>> parts) {
@@ -22,25 +21,24 @@ std::vector<KeyEvent> Join(std::initializer_list<std::vector<KeyEvent>> parts) {
 }
 
 // The line WaitForEnter read last, as the console keeps it for Ctrl-D and Ctrl-F.
-std::string PreviousLine() {
-  const ConsoleText& console = TheConsoleText();
+std::string PreviousLine(const ConsoleText& console) {
   return std::string(console.previousLine, static_cast<size_t>(console.previousLength));
 }
 
 // Runs `lines` WaitForEnter calls over the keys, starting the cursor at (column, row).
-int ReadLines(const std::vector<KeyEvent>& keys, int lines = 1, int column = 0, int row = 0) {
+testing::Kept ReadLines(const std::vector<KeyEvent>& keys, int lines = 1, int column = 0,
+                        int row = 0) {
   HeadlessHost host(testing::ScriptOf(keys));
-  return RunHeadless(host, [&] {
-    TheConsoleText().cursorColumn = column;
-    TheConsoleText().cursorRow = row;
+  return testing::RunKeeping(host, [&] {
+    ThePc().console.cursorColumn = column;
+    ThePc().console.cursorRow = row;
     for (int i = 0; i < lines; ++i) WaitForEnter();
   });
 }
 
 // The character a cell shows: its code when it matches that glyph in colour 15
 // on 0, ' ' for a blank cell, '?' for anything else.
-char CellAt(int column, int row) {
-  const Screen& screen = ThePc().screen;
+char CellAt(const Screen& screen, int column, int row) {
   auto matches = [&](int ch) {
     const uint8_t* glyph = fonts::Glyph8x16(static_cast<uint8_t>(ch));
     for (int dy = 0; dy < 16; ++dy) {
@@ -58,9 +56,9 @@ char CellAt(int column, int row) {
   return '?';
 }
 
-std::string RowText(int row, int from, int count) {
+std::string RowText(const Screen& screen, int row, int from, int count) {
   std::string text;
-  for (int column = from; column < from + count; ++column) text += CellAt(column, row);
+  for (int column = from; column < from + count; ++column) text += CellAt(screen, column, row);
   return text;
 }
 
@@ -76,12 +74,13 @@ class LineEditing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(LineEditing, KeepsTheLineAndItsEcho) {
   const EditCase& c = GetParam();
-  ASSERT_EQ(ReadLines(Join({Typed("hello\r"), c.keys, Typed("\r")}), 2), 0);
-  EXPECT_EQ(PreviousLine(), c.line);
+  testing::Kept kept = ReadLines(Join({Typed("hello\r"), c.keys, Typed("\r")}), 2);
+  ASSERT_EQ(kept.run.exitCode, 0);
+  EXPECT_EQ(PreviousLine(kept.console), c.line);
   // The second line's echo on row 1 shows exactly the line.
-  EXPECT_EQ(RowText(1, 0, 12), (c.line + std::string(12, ' ')).substr(0, 12));
-  EXPECT_EQ(TheConsoleText().cursorColumn, 0);
-  EXPECT_EQ(TheConsoleText().cursorRow, 2);
+  EXPECT_EQ(RowText(kept.screen, 1, 0, 12), (c.line + std::string(12, ' ')).substr(0, 12));
+  EXPECT_EQ(kept.console.cursorColumn, 0);
+  EXPECT_EQ(kept.console.cursorRow, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,51 +107,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineInput, EchoDrawsGlyphsInWhiteOnClearedCells) {
   HeadlessHost host(testing::ScriptOf(Typed("A\r")));
-  RunHeadless(host, [] {
+  testing::Kept kept = testing::RunKeeping(host, [] {
     ThePc().screen.Clear(3);  // the echo must clear its cell, not draw over
     WaitForEnter();
   });
-  EXPECT_EQ(CellAt(0, 0), 'A');
-  EXPECT_EQ(ThePc().screen.At(8, 0), 3);  // the next cell untouched
-  EXPECT_EQ(ThePc().screen.At(0, 16), 3);
+  EXPECT_EQ(CellAt(kept.screen, 0, 0), 'A');
+  EXPECT_EQ(kept.screen.At(8, 0), 3);  // the next cell untouched
+  EXPECT_EQ(kept.screen.At(0, 16), 3);
 }
 
 TEST(LineInput, KeepsAtMost126Characters) {
-  ASSERT_EQ(ReadLines(Join({Typed(std::string(130, 'x')), Typed("\r")})), 0);
-  EXPECT_EQ(PreviousLine(), std::string(126, 'x'));
+  testing::Kept kept = ReadLines(Join({Typed(std::string(130, 'x')), Typed("\r")}));
+  ASSERT_EQ(kept.run.exitCode, 0);
+  EXPECT_EQ(PreviousLine(kept.console), std::string(126, 'x'));
   // 126 cells: all of row 0, 46 of row 1; the dropped ones are not echoed.
-  EXPECT_EQ(RowText(0, 0, 80), std::string(80, 'x'));
-  EXPECT_EQ(RowText(1, 0, 48), std::string(46, 'x') + "  ");
+  EXPECT_EQ(RowText(kept.screen, 0, 0, 80), std::string(80, 'x'));
+  EXPECT_EQ(RowText(kept.screen, 1, 0, 48), std::string(46, 'x') + "  ");
 }
 
 TEST(LineInput, FullLineStillErases) {
-  ASSERT_EQ(ReadLines(Join({Typed(std::string(130, 'x')), {keys::Backspace}, Typed("yz\r")})), 0);
-  EXPECT_EQ(PreviousLine(), std::string(125, 'x') + "y");
+  testing::Kept kept =
+      ReadLines(Join({Typed(std::string(130, 'x')), {keys::Backspace}, Typed("yz\r")}));
+  ASSERT_EQ(kept.run.exitCode, 0);
+  EXPECT_EQ(PreviousLine(kept.console), std::string(125, 'x') + "y");
 }
 
 TEST(LineInput, BackspaceGoesBackOverTheRowBreak) {
   const std::vector<KeyEvent> typed = {{'a', 30}, {'b', 48}, keys::Backspace, keys::Backspace,
                                        keys::Enter};
-  ASSERT_EQ(ReadLines(typed, 1, 79, 3), 0);
-  EXPECT_EQ(CellAt(79, 3), ' ');
-  EXPECT_EQ(CellAt(0, 4), ' ');
-  EXPECT_EQ(PreviousLine(), "");
+  testing::Kept kept = ReadLines(typed, 1, 79, 3);
+  ASSERT_EQ(kept.run.exitCode, 0);
+  EXPECT_EQ(CellAt(kept.screen, 79, 3), ' ');
+  EXPECT_EQ(CellAt(kept.screen, 0, 4), ' ');
+  EXPECT_EQ(PreviousLine(kept.console), "");
   // Back at "a"'s cell on row 3, so Enter goes to row 4.
-  EXPECT_EQ(TheConsoleText().cursorColumn, 0);
-  EXPECT_EQ(TheConsoleText().cursorRow, 4);
+  EXPECT_EQ(kept.console.cursorColumn, 0);
+  EXPECT_EQ(kept.console.cursorRow, 4);
 }
 
 TEST(LineInput, CursorMovesOnAndBreaksRows) {
   HeadlessHost host(testing::ScriptOf(Typed("ab\r")));
   std::vector<int> seen;
-  RunHeadless(host, [&] {
-    ConsoleText& console = TheConsoleText();
+  testing::Kept kept = testing::RunKeeping(host, [&] {
+    ConsoleText& console = ThePc().console;
     console.cursorColumn = 78;
     console.cursorRow = 5;
     WaitForEnter();
     seen = {console.cursorColumn, console.cursorRow};
   });
-  EXPECT_EQ(RowText(5, 78, 2), "ab");
+  EXPECT_EQ(RowText(kept.screen, 5, 78, 2), "ab");
   // "b" filled row 5, so the cursor was at the start of row 6; Enter goes on to row 7.
   EXPECT_EQ(seen, (std::vector<int>{0, 7}));
 }
@@ -160,16 +163,18 @@ TEST(LineInput, CursorMovesOnAndBreaksRows) {
 TEST(LineInput, CursorStaysOnTheLastRow) {
   // From column 78 of the last row: "a", "b", then the wrap comes back to the
   // start of that row, where "c" lands.
-  ASSERT_EQ(ReadLines(Typed("abc\r"), 1, 78, 29), 0);
-  EXPECT_EQ(RowText(29, 78, 2), "ab");
-  EXPECT_EQ(CellAt(0, 29), 'c');
-  EXPECT_EQ(TheConsoleText().cursorColumn, 0);
-  EXPECT_EQ(TheConsoleText().cursorRow, 29);
+  testing::Kept typed = ReadLines(Typed("abc\r"), 1, 78, 29);
+  ASSERT_EQ(typed.run.exitCode, 0);
+  EXPECT_EQ(RowText(typed.screen, 29, 78, 2), "ab");
+  EXPECT_EQ(CellAt(typed.screen, 0, 29), 'c');
+  EXPECT_EQ(typed.console.cursorColumn, 0);
+  EXPECT_EQ(typed.console.cursorRow, 29);
 
   const std::vector<KeyEvent> erase = Join({Typed("abc"), {keys::Backspace, keys::Backspace}});
-  ASSERT_EQ(ReadLines(Join({erase, Typed("\r")}), 1, 78, 29), 0);
-  EXPECT_EQ(RowText(29, 78, 2), "a ");
-  EXPECT_EQ(CellAt(0, 29), ' ');
+  testing::Kept erased = ReadLines(Join({erase, Typed("\r")}), 1, 78, 29);
+  ASSERT_EQ(erased.run.exitCode, 0);
+  EXPECT_EQ(RowText(erased.screen, 29, 78, 2), "a ");
+  EXPECT_EQ(CellAt(erased.screen, 0, 29), ' ');
 }
 
 // A headless host that keeps a copy of every picture presented to it.
@@ -191,14 +196,14 @@ TEST(LineInput, EchoIsPresentedWhileWaiting) {
   options.onIdle = [&](const Screen&) { shownWhileWaiting = hostSeen->presented; };
   KeepsPresented host(options);
   hostSeen = &host;
-  RunHeadless(host, [] {
+  testing::Kept kept = testing::RunKeeping(host, [] {
     int16_t driver = Detect;
     int16_t mode = 0;
     InitGraph(driver, mode, "");
     Delay(1);  // the blank screen is shown
     WaitForEnter();
   });
-  EXPECT_EQ(shownWhileWaiting, ThePc().screen);
+  EXPECT_EQ(shownWhileWaiting, kept.screen);
   EXPECT_FALSE(shownWhileWaiting == Screen());
 }
 
@@ -221,18 +226,18 @@ TEST_P(KeyPressedThenWaitForEnter, ReadsTheSeenKeyFirst) {
   int idles = 0;
   options.onIdle = [&](const Screen&) { ++idles; };
   HeadlessHost host(options);
-  int exitCode = RunHeadless(host, [] {
+  testing::Kept kept = testing::RunKeeping(host, [] {
     while (!KeyPressed()) Delay(20);
     WaitForEnter();
   });
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(kept.run.exitCode, 0);
   EXPECT_EQ(idles, c.idlesAfterPeek);
   // An Enter seen by KeyPressed ends the line at once, before the later keys come.
   if (c.idlesAfterPeek == 0) {
     EXPECT_EQ(host.Now(), 100'000);
   }
-  EXPECT_EQ(PreviousLine(), c.line);
-  EXPECT_EQ(ThePc().keyboard.ScanOwed(), false);
+  EXPECT_EQ(PreviousLine(kept.console), c.line);
+  EXPECT_EQ(kept.keyboard.ScanOwed(), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyPressedThenWaitForEnter,

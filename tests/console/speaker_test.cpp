@@ -41,8 +41,9 @@ void PrintTo(const ToneCase& c, std::ostream* out) { *out << c.name; }
 class SpeakerTimeline : public ::testing::TestWithParam<ToneCase> {};
 
 std::vector<ToneRecord> TonesOf(HeadlessHost& host, const std::function<void()>& program) {
-  EXPECT_EQ(RunHeadless(host, program), 0);
-  return ThePc().speaker.Tones();
+  ProgramRun run = RunProgram(host, program);
+  EXPECT_EQ(run.exitCode, 0);
+  return run.speaker.Tones();
 }
 
 TEST_P(SpeakerTimeline, RecordsExactTones) {

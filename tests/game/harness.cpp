@@ -42,13 +42,14 @@ Recording RunOn(const std::function<void()>& program, std::vector<pc::ScriptEven
   hostOptions.hasDisplay = options.hasDisplay;
   hostOptions.shotTimes = options.shotTimes;
   hostOptions.onIdle = [&run](const Screen& screen) {
-    run.idles.push_back({pc::TheHost().Now(), screen, gameState});
+    run.idles.push_back({pc::ThePc().host.Now(), screen, gameState});
   };
   hostOptions.onShotAt = [&run](Micros, const Screen& screen) { run.shots.push_back(screen); };
   pc::HeadlessHost host(std::move(hostOptions));
-  run.exitCode = pc::RunProgram(host, program);
+  pc::ProgramRun ran = pc::RunProgram(host, program);
+  run.exitCode = ran.exitCode;
   run.ranOutOfKeys = host.RanOutOfKeys();
-  run.tones = pc::ThePc().speaker.Tones();
+  run.tones = ran.speaker.Tones();
   run.lastShown = host.LastShown();
   return run;
 }

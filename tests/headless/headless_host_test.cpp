@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,9 @@ TEST(HeadlessHost, ClockFollowsDelaysAndKeys) {
   EXPECT_EQ(RunHeadless(host,
                         [&] {
                           Delay(250);
-                          times.push_back(TheHost().Now());
+                          times.push_back(ThePc().host.Now());
                           ReadKey();
-                          times.push_back(TheHost().Now());
+                          times.push_back(ThePc().host.Now());
                           times.push_back(ThePc().clock.Now());
                         }),
             0);
@@ -44,7 +45,7 @@ TEST(HeadlessHost, ShotsShowTheScreenAsTheProgramLeftIt) {
   HeadlessHost host(options);
   EXPECT_EQ(RunHeadless(host,
                         [] {
-                          TheHost().OpenDisplay(ThePc().screen);
+                          ThePc().host.OpenDisplay(ThePc().screen);
                           Mark(0, 1);
                           Delay(100);
                           Mark(1, 2);
@@ -65,7 +66,7 @@ TEST(HeadlessHost, IdleIsCalledWhenTheProgramWaitsForInputAndNoneIsQueued) {
   HeadlessHost host(options);
   EXPECT_EQ(RunHeadless(host,
                         [] {
-                          TheHost().OpenDisplay(ThePc().screen);
+                          ThePc().host.OpenDisplay(ThePc().screen);
                           Mark(0, 5);
                           ReadKey();  // waits: idle
                           Mark(0, 6);
@@ -117,9 +118,10 @@ TEST(HeadlessHost, BreakStopsTheClockAndTheScript) {
   HeadlessHost::Options options;
   options.script = {{100'000, false, {'a', 30}}, {300'000, true, {}}, {300'000, false, {'b', 48}}};
   HeadlessHost host(options);
-  EXPECT_EQ(RunHeadless(host, [] { Delay(2000); }), 255);
+  testing::Kept kept = testing::RunKeeping(host, [] { Delay(2000); });
+  EXPECT_EQ(kept.run.exitCode, 255);
   EXPECT_EQ(host.Now(), 300'000);
-  EXPECT_EQ(ThePc().keyboard.Queued(), 1u);  // "a" only
+  EXPECT_EQ(kept.keyboard.Queued(), 1u);  // "a" only
 }
 
 TEST(HeadlessHost, DisplayShowsGraphicsAndKeepsTheirLastPicture) {
@@ -131,11 +133,11 @@ TEST(HeadlessHost, DisplayShowsGraphicsAndKeepsTheirLastPicture) {
   std::vector<int> shown;
   EXPECT_EQ(RunHeadless(host,
                         [&] {
-                          EXPECT_TRUE(TheHost().OpenDisplay(ThePc().screen));
+                          EXPECT_TRUE(ThePc().host.OpenDisplay(ThePc().screen));
                           Mark(0, 9);
                           Delay(100);
                           Mark(1, 10);  // drawn, then graphics closed: still its picture
-                          TheHost().CloseDisplay();
+                          ThePc().host.CloseDisplay();
                           Mark(2, 11);  // text mode: never shown
                           Delay(100);
                         }),
@@ -149,7 +151,7 @@ TEST(HeadlessHost, DisplayShowsGraphicsAndKeepsTheirLastPicture) {
 TEST(HeadlessHost, ProgramEndingInGraphicsLeavesItsPicture) {
   HeadlessHost host(HeadlessHost::Options{});
   RunHeadless(host, [] {
-    TheHost().OpenDisplay(ThePc().screen);
+    ThePc().host.OpenDisplay(ThePc().screen);
     Mark(3, 12);
   });
   EXPECT_EQ(host.LastShown().At(3, 0), 12);
@@ -161,7 +163,7 @@ TEST(HeadlessHost, WithoutDisplayNothingIsShown) {
   HeadlessHost host(options);
   bool opened = true;
   RunHeadless(host, [&] {
-    opened = TheHost().OpenDisplay(ThePc().screen);
+    opened = ThePc().host.OpenDisplay(ThePc().screen);
     Mark(0, 4);
     Delay(10);
   });
@@ -177,7 +179,7 @@ TEST(HeadlessHost, TimeOfDayRunsWithTheClockAndWrapsAtMidnight) {
   RunHeadless(host, [&] {
     for (uint16_t ms : {0, 1009, 490, 1, 60000}) {
       Delay(ms);
-      TimeOfDay t = TheHost().TimeOfDayAt(ThePc().clock.Now());
+      TimeOfDay t = ThePc().host.TimeOfDayAt(ThePc().clock.Now());
       times.push_back({t.hour, t.minute, t.second, t.hundredths});
     }
   });
@@ -190,15 +192,15 @@ TEST(HeadlessHost, TimeOfDayRunsWithTheClockAndWrapsAtMidnight) {
 
 TEST(HeadlessHost, SpeakerRecordsOnlyTonesThatSounded) {
   HeadlessHost host(HeadlessHost::Options{});
-  RunHeadless(host, [] {
-    Sound(440);
-    NoSound();  // no time passed: nothing sounded
-    Sound(500);
-    Delay(30);
-  });
-  ASSERT_EQ(ThePc().speaker.Tones().size(), 1u);
-  EXPECT_EQ(ThePc().speaker.Tones()[0].hz, 500);
-  EXPECT_EQ(ThePc().speaker.Tones()[0].duration, 30'000);
+  std::vector<ToneRecord> tones = RunProgram(host, [] {
+                                    Sound(440);
+                                    NoSound();  // no time passed: nothing sounded
+                                    Sound(500);
+                                    Delay(30);
+                                  }).speaker.Tones();
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_EQ(tones[0].hz, 500);
+  EXPECT_EQ(tones[0].duration, 30'000);
 }
 
 TEST(HeadlessHost, EveryRunStartsAfresh) {
@@ -212,10 +214,46 @@ TEST(HeadlessHost, EveryRunStartsAfresh) {
   };
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    EXPECT_EQ(RunHeadless(host, program), 0);
+    ProgramRun ran = RunProgram(host, program);
+    EXPECT_EQ(ran.exitCode, 0);
     EXPECT_EQ(host.Now(), 40'000);
-    ASSERT_EQ(ThePc().speaker.Tones().size(), 1u);
-    EXPECT_EQ(ThePc().speaker.Tones()[0].duration, 40'000);
+    ASSERT_EQ(ran.speaker.Tones().size(), 1u);
+    EXPECT_EQ(ran.speaker.Tones()[0].duration, 40'000);
+  }
+}
+
+// A run inside a run (a replay beside the game) has a PC of its own; the
+// outer program finds its own PC as it left it.
+TEST(RunProgram, RunInsideARunHasItsOwnPc) {
+  HeadlessHost outer(HeadlessHost::Options{});
+  HeadlessHost inner(HeadlessHost::Options{});
+  const Pc* outerPc = nullptr;
+  const Pc* innerPc = nullptr;
+  ProgramRun innerRun;
+  ProgramRun outerRun = RunProgram(outer, [&] {
+    outerPc = &ThePc();
+    Sound(300);
+    Delay(10);
+    innerRun = RunProgram(inner, [&] {
+      innerPc = &ThePc();
+      Sound(500);
+      Delay(5);
+      ExitProgram(3);
+    });
+    EXPECT_EQ(&ThePc(), outerPc);
+    Delay(10);
+    NoSound();
+  });
+  EXPECT_NE(innerPc, outerPc);
+  EXPECT_EQ(innerRun.exitCode, 3);
+  EXPECT_EQ(outerRun.exitCode, 0);
+  // One tone each: the inner one alone, the outer one sounding on through the inner run.
+  for (auto [run, hz, duration] :
+       {std::tuple{&innerRun, 500, 5'000}, std::tuple{&outerRun, 300, 20'000}}) {
+    std::vector<ToneRecord> tones = run->speaker.Tones();
+    ASSERT_EQ(tones.size(), 1u);
+    EXPECT_EQ(tones[0].hz, hz);
+    EXPECT_EQ(tones[0].duration, duration);
   }
 }
 

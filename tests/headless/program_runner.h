@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/headless/headless_host.h"
 #include "platform/line_input.h"
 #include "platform/pc.h"
@@ -13,8 +14,39 @@
 
 namespace pc::testing {
 
+// What a test's program left on its PC, kept for the checks after the run:
+// the PC itself is gone by then.
+struct Kept {
+  ProgramRun run;
+  Screen screen;
+  ConsoleText console;
+  Keyboard keyboard;
+};
+
+// Runs `body` as the program and keeps its PC's screen, console and keyboard
+// as it left them, also when it ended through ExitProgram.
+inline Kept RunKeeping(Host& host, const std::function<void()>& body) {
+  Kept kept;
+  auto keep = [&] {
+    const Pc& pc = ThePc();
+    kept.screen = pc.screen;
+    kept.console = pc.console;
+    kept.keyboard = pc.keyboard;
+  };
+  kept.run = RunProgram(host, [&] {
+    try {
+      body();
+    } catch (const ProgramExit&) {
+      keep();
+      throw;
+    }
+    keep();
+  });
+  return kept;
+}
+
 inline int RunHeadless(HeadlessHost& host, const std::function<void()>& body) {
-  return RunProgram(host, body);
+  return RunProgram(host, body).exitCode;
 }
 
 // Keys arriving one after another, `step` apart from `at` on.

@@ -32,6 +32,8 @@ class FakeHost : public Host {
 };
 
 // Runs `body` as the program on `host` and returns the exit code.
-inline int RunOn(Host& host, const std::function<void()>& body) { return RunProgram(host, body); }
+inline int RunOn(Host& host, const std::function<void()>& body) {
+  return RunProgram(host, body).exitCode;
+}
 
 }  // namespace pc

@@ -42,19 +42,19 @@ TEST_F(GraphTest, InitGraphDetectsTheVgaClearsTheScreenAndSetsTheDefaults) {
   RunOn(host_, [&] {
     screen().Clear(5);
     screen().MarkShown();
-    TheConsoleText().cursorColumn = 7;
-    TheConsoleText().cursorRow = 3;
+    ThePc().console.cursorColumn = 7;
+    ThePc().console.cursorRow = 3;
     int16_t driver = Detect, mode = 0;
     InitGraph(driver, mode, "");
     EXPECT_EQ(driver, VGA);
     EXPECT_EQ(mode, VGAHi);
     EXPECT_EQ(GraphResult(), grOk);
     EXPECT_EQ(host_.opened, 1);
-    EXPECT_TRUE(GraphicsOpen());
+    EXPECT_TRUE(ThePc().graph.open);
     EXPECT_TRUE(screen().Changed());
     EXPECT_TRUE(LitPixels(screen()).empty());
-    EXPECT_EQ(TheConsoleText().cursorColumn, 0);
-    EXPECT_EQ(TheConsoleText().cursorRow, 0);
+    EXPECT_EQ(ThePc().console.cursorColumn, 0);
+    EXPECT_EQ(ThePc().console.cursorRow, 0);
 
     FillPatternType pattern;
     GetFillPattern(pattern);
@@ -83,7 +83,7 @@ TEST_F(GraphTest, NoDisplayLeavesGraphicsClosedWithStatusNotDetected) {
   RunOn(host_, [&] {
     int16_t driver = Detect, mode = 0;
     InitGraph(driver, mode, "");
-    EXPECT_FALSE(GraphicsOpen());
+    EXPECT_FALSE(ThePc().graph.open);
     EXPECT_EQ(driver, grNotDetected);
     EXPECT_EQ(GraphResult(), grNotDetected);
     EXPECT_EQ(GraphResult(), grOk) << "reading the status resets it";
@@ -94,13 +94,13 @@ TEST_F(GraphTest, OnlyTheVgaCanBeAskedFor) {
   RunOn(host_, [&] {
     int16_t driver = 3, mode = 0;  // the EGA
     InitGraph(driver, mode, "");
-    EXPECT_FALSE(GraphicsOpen());
+    EXPECT_FALSE(ThePc().graph.open);
     EXPECT_EQ(driver, grInvalidDriver);
     EXPECT_EQ(GraphResult(), grInvalidDriver);
 
     driver = VGA;
     InitGraph(driver, mode, "");
-    EXPECT_TRUE(GraphicsOpen());
+    EXPECT_TRUE(ThePc().graph.open);
     EXPECT_EQ(mode, VGAHi);
     EXPECT_EQ(GraphResult(), grOk);
   });
@@ -183,7 +183,7 @@ TEST_F(GraphTest, EveryDrawingCallMarksTheScreenChanged) {
 TEST_F(GraphTest, CloseGraphClosesTheDisplayOnce) {
   WithGraphics([&] {
     CloseGraph();
-    EXPECT_FALSE(GraphicsOpen());
+    EXPECT_FALSE(ThePc().graph.open);
     CloseGraph();
   });
   EXPECT_EQ(host_.closed, 1);

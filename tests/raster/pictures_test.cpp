@@ -23,11 +23,13 @@ void OpenGraphics() {
 // Runs `draw` on freshly opened graphics and returns the screen it leaves.
 Screen Drawn(const std::function<void()>& draw) {
   FakeHost host;
+  Screen drawn;
   RunOn(host, [&] {
     OpenGraphics();
     draw();
+    drawn = ThePc().screen;
   });
-  return ThePc().screen;
+  return drawn;
 }
 
 void DrawLitTorch(int16_t x, int16_t y, uint16_t flame) {

@@ -259,7 +259,7 @@ TEST(Gamepad, AWholeRouteByPadEndsTheGameNormally) {
     });
     MainProgram();
     ended = true;
-  });
+  }).exitCode;
   ended = true;
   player.join();
   EXPECT_TRUE(done);

@@ -70,7 +70,7 @@ SoakResult RunSoak(int64_t laps, int64_t warmUpTurns) {
   };
   pc::HeadlessHost host(std::move(options));
   ResetPeakHeap();
-  result.exitCode = pc::RunProgram(host, MainProgram);
+  result.exitCode = pc::RunProgram(host, MainProgram).exitCode;
   const auto end = std::chrono::steady_clock::now();
 
   result.ranOutOfKeys = host.RanOutOfKeys();

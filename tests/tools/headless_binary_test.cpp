@@ -62,8 +62,8 @@ GameRun PlayHere(const std::string& script) {
   options.script = ParseKeyScript(script).events;
   options.clockStart = kNoon;
   pc::HeadlessHost host(options);
-  int exitCode = pc::RunProgram(host, MainProgram);
-  return {exitCode, pc::ThePc().speaker.Tones(), host.LastShown(), pc::ThePc().clock.Now()};
+  pc::ProgramRun run = pc::RunProgram(host, MainProgram);
+  return {run.exitCode, run.speaker.Tones(), host.LastShown(), run.end};
 }
 
 std::string SoundLogOf(const std::vector<pc::ToneRecord>& tones) {

@@ -1,6 +1,5 @@
 // gerippel-headless: the game on the headless host, for tests, pictures and
 // sound of a game, and replays.
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +9,6 @@
 #include "game/main_program.h"
 #include "platform/console.h"
 #include "platform/headless/headless_host.h"
-#include "platform/pc.h"
 #include "platform/program.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/distinct_files.h"
@@ -109,8 +107,7 @@ int main(int argc, char** argv) {
     };
   }
   pc::HeadlessHost host(std::move(options));
-  int exitCode = pc::RunProgram(host, MainProgram);
-  const pc::Pc& pc = pc::ThePc();
+  pc::ProgramRun run = pc::RunProgram(host, MainProgram);
 
   // A run that stopped on an error leaves its sound files as they were; the
   // pictures taken before the error stay.
@@ -121,12 +118,12 @@ int main(int argc, char** argv) {
     if (!shots.Error().empty()) return Refuse(shots.Error());
   }
   if (arguments.soundLog) {
-    if (std::string error = cli::WriteSoundLog(soundLog, pc.speaker.Tones()); !error.empty()) {
+    if (std::string error = cli::WriteSoundLog(soundLog, run.speaker.Tones()); !error.empty()) {
       return Refuse(error);
     }
   }
   if (arguments.wav) {
-    if (std::string error = cli::WriteWav(wav, pc.speaker, pc.clock.Now()); !error.empty()) {
+    if (std::string error = cli::WriteWav(wav, run.speaker, run.end); !error.empty()) {
       return Refuse(error);
     }
   }
@@ -137,8 +134,7 @@ int main(int argc, char** argv) {
     Complain("the key script ran out at " + cli::FormatMs(host.Now()) +
              " ms: the game waits for a key");
   }
-  pc::Micros end = std::max(host.Now(), pc.clock.Now());
-  std::string unreached = UnreachedShotTimes(arguments.shotAtMs, shots.AtCount(), end);
+  std::string unreached = UnreachedShotTimes(arguments.shotAtMs, shots.AtCount(), run.end);
   if (!unreached.empty()) Complain(unreached);
-  return exitCode;
+  return run.exitCode;
 }

@@ -41,7 +41,7 @@ RgbaImage DrawFigureSprite() {
   // The host on the heap, given back with its pictures before the game's
   // window opens: the window draws its icon at start.
   auto host = std::make_unique<pc::HeadlessHost>(pc::HeadlessHost::Options{});
-  if (pc::RunProgram(*host, DrawOnBackdrop) != 0) return {};
+  if (pc::RunProgram(*host, DrawOnBackdrop).exitCode != 0) return {};
   auto drawn = std::make_unique<pc::Screen>(host->LastShown());
   host.reset();
 

@@ -52,7 +52,7 @@ class NarratedHost : public pc::WebHost {
 
 int main() {
   NarratedHost host;
-  int code = pc::RunProgram(host, MainProgram);
+  int code = pc::RunProgram(host, MainProgram).exitCode;
   BrowserProgramEnded(code);
   return code;
 }

@@ -78,5 +78,5 @@ int main(int argc, char** argv) {
     return probe::AskWindowToClose(std::strtoul(argv[2], nullptr, 0)) ? 0 : 1;
   }
   pc::SdlHost host;
-  return pc::RunProgram(host, Probe);
+  return pc::RunProgram(host, Probe).exitCode;
 }
