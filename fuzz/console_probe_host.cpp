@@ -68,10 +68,16 @@ bool ConsoleProbeHost::Pump(pc::Keyboard& keyboard) {
   return repaint;
 }
 
-// A quit due before the wake-up cuts the sleep short, as a closed window does.
-void ConsoleProbeHost::Sleep(pc::Micros wakeAt, const pc::Keyboard& keyboard) {
-  const bool quitDue = nextQuit_ < quitTimes_.size() && quitTimes_[nextQuit_] < wakeAt;
-  HeadlessHost::Sleep(quitDue ? std::max(Now(), quitTimes_[nextQuit_]) : wakeAt, keyboard);
+// A quit due before the wake-up cuts the wait short, as a closed window
+// does: until then, the program waits for that time.
+void ConsoleProbeHost::Wait(pc::WaitFor what, pc::Micros wakeAt) {
+  const bool quitDue = what != pc::WaitFor::Poll && nextQuit_ < quitTimes_.size() &&
+                       quitTimes_[nextQuit_] < wakeAt;
+  if (quitDue) {
+    HeadlessHost::Wait(pc::WaitFor::Time, std::max(Now(), quitTimes_[nextQuit_]));
+  } else {
+    HeadlessHost::Wait(what, wakeAt);
+  }
 }
 
 void ConsoleProbeHost::MatchArrivals(const std::vector<pc::KeyEvent>& arrived) {

@@ -32,7 +32,7 @@ class ConsoleProbeHost : public pc::HeadlessHost {
 
   void Start() override;
   bool Pump(pc::Keyboard& keyboard) override;
-  void Sleep(pc::Micros wakeAt, const pc::Keyboard& keyboard) override;
+  void Wait(pc::WaitFor what, pc::Micros wakeAt) override;
 
  private:
   // The keys that came in a pump must be the script's next ones.

@@ -1,9 +1,11 @@
 // What the emulated PC needs from the outside world: a display to show its
-// screen on, a clock, the keys typed, a way to sleep, and a speaker. The
+// screen on, a clock, the keys typed, a way to wait, and a speaker. The
 // real host is a window (sdl/), the others run without one (headless/, web/).
 // The waits of the console services drive a host (platform/wait.h); a host
 // never reaches into the PC's devices but through what it is handed.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -11,6 +13,17 @@
 #include "platform/speaker_timeline.h"
 
 namespace pc {
+
+// What the program waits for when it hands the host a wait.
+enum class WaitFor : uint8_t {
+  // A key or a line, and none is queued: only the player ends this wait. It
+  // may still wake early, when a picture waits for the display's next refresh.
+  Input,
+  // The host's clock to reach the time.
+  Time,
+  // Nothing: the program looked for a key, found none, and goes on at once.
+  Poll,
+};
 
 class Host {
  public:
@@ -43,10 +56,10 @@ class Host {
   // to the keyboard. True when the display lost its picture (uncovered,
   // resized) and wants it again.
   virtual bool Pump(Keyboard& keyboard) = 0;
-  // Sleeps until the host's clock reaches `wakeAt` or something happens
-  // outside. A time already reached is a poll, answered at once: the
-  // program looks without waiting (a headless host may see it is idle).
-  virtual void Sleep(Micros wakeAt, const Keyboard& keyboard) = 0;
+  // The program waits, for `what`: sleeps until the host's clock reaches
+  // `wakeAt` (kForever: no end) or something happens outside. A poll is
+  // answered at once.
+  virtual void Wait(WaitFor what, Micros wakeAt) = 0;
 
   // The speaker's timeline has a new change at its end.
   virtual void Play(const SpeakerTimeline& speaker) = 0;

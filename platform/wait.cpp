@@ -47,13 +47,15 @@ void ActOnInterrupt(Pc& pc, bool readingKeys) {
   ExitProgram(kBreakExitCode);
 }
 
-// Sleeps until `deadline` or, when a picture waits for the display's next
-// refresh, until then.
-void SleepUntil(Pc& pc, Micros deadline) {
+// Waits for `what` until `deadline` or, when a picture waits for the
+// display's next refresh, until then.
+void WaitAtMostUntil(Pc& pc, WaitFor what, Micros deadline) {
   Micros wakeAt = deadline;
   Micros refresh = pc.host.RefreshInterval();
-  if (refresh > 0 && PresentPending(pc)) wakeAt = std::min(wakeAt, pc.display.lastPresent + refresh);
-  pc.host.Sleep(wakeAt, pc.keyboard);
+  if (refresh > 0 && PresentPending(pc)) {
+    wakeAt = std::min(wakeAt, pc.display.lastPresent + refresh);
+  }
+  pc.host.Wait(what, wakeAt);
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void WaitForKey() {
     Pump(pc);
     ActOnInterrupt(pc, true);
     if (pc.keyboard.Queued() > 0) return;
-    SleepUntil(pc, kForever);
+    WaitAtMostUntil(pc, WaitFor::Input, kForever);
   }
 }
 
@@ -74,7 +76,7 @@ void WaitUntil(Micros deadline) {
     Pump(pc);
     ActOnInterrupt(pc, false);
     if (pc.host.Now() >= deadline) return;
-    SleepUntil(pc, deadline);
+    WaitAtMostUntil(pc, WaitFor::Time, deadline);
   }
 }
 
@@ -82,7 +84,8 @@ void Poll() {
   Pc& pc = ThePc();
   Pump(pc);
   ActOnInterrupt(pc, false);
-  pc.host.Sleep(pc.host.Now(), pc.keyboard);  // lets a headless run see that it is idle
+  // A key already there answers the look; the host hears of the polls that find none.
+  if (!pc.keyboard.KeyWaiting()) pc.host.Wait(WaitFor::Poll, pc.host.Now());
 }
 
 void PresentLast() {

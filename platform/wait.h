@@ -1,7 +1,7 @@
 // How the console services wait, written once for every host: pump the
 // host's events into the keyboard, act on a break or a quit (the program
 // ends with 255), present the screen when it changed and the display's
-// refresh allows, and sleep until the deadline, the next refresh or an event.
+// refresh allows, and hand the host the wait, saying what it waits for.
 #pragma once
 
 #include "platform/clock.h"

@@ -52,16 +52,15 @@ bool HeadlessHost::Pump(Keyboard& keyboard) {
   return false;
 }
 
-void HeadlessHost::Sleep(Micros wakeAt, const Keyboard& keyboard) {
-  // Only a wait for input sleeps without an end.
-  bool forInput = wakeAt == kForever;
-  bool poll = wakeAt <= now_;
+void HeadlessHost::Wait(WaitFor what, Micros wakeAt) {
   const ScriptEvent* next = NextEvent();
-  bool idle = forInput || (poll && !keyboard.KeyWaiting() && !next);
+  // The program waits for the player; a poll that no key can answer any
+  // more waits for the player too, however often it looks.
+  bool idle = what == WaitFor::Input || (what == WaitFor::Poll && !next);
   if (idle && options_.onIdle) options_.onIdle(Shown());
   // A wait for input or a poll that nothing more can answer would never end.
   if (idle && !next) EndOutOfKeys();
-  if (poll) return;
+  if (what == WaitFor::Poll) return;
   Micros until = next ? std::min(wakeAt, next->at) : wakeAt;
   until = std::max(now_, until);
   TakeShotsUpTo(until);

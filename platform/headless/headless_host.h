@@ -66,7 +66,7 @@ class HeadlessHost : public Host {
   Micros Now() override { return now_; }
   TimeOfDay TimeOfDayAt(Micros programTime) override;
   bool Pump(Keyboard& keyboard) override;
-  void Sleep(Micros wakeAt, const Keyboard& keyboard) override;
+  void Wait(WaitFor what, Micros wakeAt) override;
   void Play(const SpeakerTimeline&) override {}
 
  private:

@@ -111,7 +111,7 @@ bool SdlHost::Pump(Keyboard& keyboard) {
   return window_.NeedsRedraw();
 }
 
-void SdlHost::Sleep(Micros wakeAt, const Keyboard&) {
+void SdlHost::Wait(WaitFor, Micros wakeAt) {
   Micros now = Now();
   wakeAt = std::min({wakeAt, audioCheck_, gamepads_.NextRepeat()});
   if (wakeAt <= now) return;

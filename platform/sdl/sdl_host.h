@@ -44,7 +44,7 @@ class SdlHost : public Host {
   Micros Now() override { return clock_.Now(); }
   TimeOfDay TimeOfDayAt(Micros programTime) override;
   bool Pump(Keyboard& keyboard) override;
-  void Sleep(Micros wakeAt, const Keyboard& keyboard) override;
+  void Wait(WaitFor what, Micros wakeAt) override;
   void Play(const SpeakerTimeline& speaker) override { audio_.Play(speaker); }
 
  private:

@@ -53,9 +53,9 @@ bool WebHost::Pump(Keyboard& keyboard) {
   return false;
 }
 
-void WebHost::Sleep(Micros wakeAt, const Keyboard&) {
+void WebHost::Wait(WaitFor what, Micros wakeAt) {
   Micros now = Now();
-  if (wakeAt <= now) return;  // a poll: Pump lets the page run often enough
+  if (what == WaitFor::Poll || wakeAt <= now) return;  // Pump lets the page run often enough
   Await(wakeAt == kForever ? -1.0 : (wakeAt - now) / 1000.0);
 }
 

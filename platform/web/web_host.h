@@ -2,7 +2,7 @@
 //
 // The screen is drawn into the page's canvas, keys come from the page's key
 // events, the speaker is a Web Audio square wave laid on the audio clock by
-// program time. The program's blocking calls stay as they are: Sleep
+// program time. The program's blocking calls stay as they are: Wait
 // suspends the program (Asyncify) and resumes it from the browser's event
 // loop.
 #pragma once
@@ -24,7 +24,7 @@ class WebHost : public Host {
   Micros Now() override;
   TimeOfDay TimeOfDayAt(Micros programTime) override;
   bool Pump(Keyboard& keyboard) override;
-  void Sleep(Micros wakeAt, const Keyboard& keyboard) override;
+  void Wait(WaitFor what, Micros wakeAt) override;
   void Play(const SpeakerTimeline& speaker) override;
 
  private:

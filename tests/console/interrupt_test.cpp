@@ -22,9 +22,11 @@ class ClosedAt : public HeadlessHost {
     if (Now() >= closeAt_) keyboard.Quit();  // as a window's event would come
     return repaint;
   }
-  // No sleep goes past the moment the window closes.
-  void Sleep(Micros wakeAt, const Keyboard& keyboard) override {
-    HeadlessHost::Sleep(Now() < closeAt_ ? std::min(wakeAt, closeAt_) : wakeAt, keyboard);
+  // No wait goes past the moment the window closes: until then, it waits
+  // for that time.
+  void Wait(WaitFor what, Micros wakeAt) override {
+    bool closesFirst = what != WaitFor::Poll && Now() < closeAt_ && closeAt_ < wakeAt;
+    HeadlessHost::Wait(closesFirst ? WaitFor::Time : what, closesFirst ? closeAt_ : wakeAt);
   }
 
  private:

@@ -24,9 +24,8 @@ using testing::RunHeadless;
 class WakesLate : public HeadlessHost {
  public:
   using HeadlessHost::HeadlessHost;
-  void Sleep(Micros wakeAt, const Keyboard& keyboard) override {
-    bool late = wakeAt != kForever && wakeAt > Now();
-    HeadlessHost::Sleep(late ? wakeAt + 7'000 : wakeAt, keyboard);
+  void Wait(WaitFor what, Micros wakeAt) override {
+    HeadlessHost::Wait(what, what == WaitFor::Time ? wakeAt + 7'000 : wakeAt);
   }
 };
 

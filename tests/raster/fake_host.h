@@ -27,7 +27,7 @@ class FakeHost : public Host {
   Micros Now() override { return 0; }
   TimeOfDay TimeOfDayAt(Micros) override { return {}; }
   bool Pump(Keyboard&) override { return false; }
-  void Sleep(Micros, const Keyboard&) override {}
+  void Wait(WaitFor, Micros) override {}
   void Play(const SpeakerTimeline&) override {}
 };
 

@@ -26,8 +26,9 @@ namespace {
 
 class NarratedHost : public pc::WebHost {
  public:
-  void Sleep(pc::Micros wakeAt, const pc::Keyboard& keyboard) override {
-    narrator::Glance glance{gameState, pc::TextsOnScreen(), pc::ReadingLine(), wakeAt == pc::kForever};
+  void Wait(pc::WaitFor what, pc::Micros wakeAt) override {
+    narrator::Glance glance{gameState, pc::TextsOnScreen(), pc::ReadingLine(),
+                            what == pc::WaitFor::Input};
     narrator::Waiting waiting = narrator::WaitingFor(glance);
     // Each wait for a key is told anew: the page forgets an 'enter' once a tap used it.
     if (waiting != waiting_ || glance.waitingForKey) {
@@ -37,7 +38,7 @@ class NarratedHost : public pc::WebHost {
     for (const narrator::Saying& saying : narrator_.Look(glance, language_)) {
       PageSay(static_cast<int>(saying.kind), saying.text.c_str());
     }
-    WebHost::Sleep(wakeAt, keyboard);
+    WebHost::Wait(what, wakeAt);
   }
 
  private:
