@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/raster/screen.h"
-#include "platform/sdl/changed_tiles.h"
+#include "platform/raster/changed_tiles.h"
 #include "platform/sdl/window_scale.h"
 
 namespace pc {

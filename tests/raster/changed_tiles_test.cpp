@@ -1,5 +1,5 @@
-// Which tiles of the screen the window has to be sent again.
-#include "platform/sdl/changed_tiles.h"
+// Which tiles of the screen a display has to be sent again.
+#include "platform/raster/changed_tiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace pc {
 namespace {
 
-// The colours the window shows: the low four bits of each pixel.
+// The colours a display shows: the low four bits of each pixel.
 std::vector<int> ColoursOf(const Screen& screen) {
   std::vector<int> colours;
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) colours.push_back(screen.Data()[i] & 15);

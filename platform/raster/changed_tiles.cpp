@@ -1,4 +1,4 @@
-#include "platform/sdl/changed_tiles.h"
+#include "platform/raster/changed_tiles.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-// Which parts of the screen look different from what the window shows:
-// the screen in tiles of 8x8 pixels, compared row by row, only in rows
-// written since.
+// Which parts of the screen look different from what a display (the window,
+// the page) shows: the screen in tiles of 8x8 pixels, compared row by row,
+// only in rows written since.
 #pragma once
 
 #include <array>
@@ -28,7 +28,7 @@ struct TileRun {
   int bottom = 0;
 };
 
-// The window's copy of the screen: the colour of each pixel as the VGA
+// A display's copy of the screen: the colour of each pixel as the VGA
 // sees it, its low four bits, two pixels a byte, and the screen's row
 // versions they were copied at.
 struct ShownCopy {
