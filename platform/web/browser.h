@@ -15,9 +15,13 @@ void BrowserDetach();
 // Readies the page's canvas with these 16 colours (0xRRGGBB); false when the
 // page has no canvas to draw on.
 bool BrowserOpenScreen(const uint32_t* palette);
-// Shows the 640x480 colour indices (or black, in text mode). Shows at most one
-// picture per animation frame unless forced; false when this frame has had one.
-bool BrowserPresent(const uint8_t* indices, bool graphics, bool force);
+// True when this animation frame has had its picture: the page shows at most
+// one a frame, and wakes the program for the next (BrowserAwait's onFrame).
+bool BrowserFrameShown();
+// Shows the parts of the 640x480 colour indices in `boxes`: `count` boxes of
+// screen pixels as left, top, right, bottom (right and bottom not included).
+// Without indices, black all over (text mode).
+void BrowserPresent(const uint8_t* indices, const int32_t* boxes, int count);
 
 // Takes the oldest key press typed since the last call: writes event.key and
 // event.code as UTF-8 and returns 1 for Ctrl plus 2 for Alt, or -1 when none.

@@ -16,7 +16,7 @@ void WebHost::Shutdown() {
   BrowserSilence();
   BrowserDetach();
   // The last picture stays on the page under the notice that the game ended.
-  if (unshownPending_) BrowserPresent(unshown_ ? unshown_->Data() : nullptr, unshown_, true);
+  if (unshownPending_) Show(unshown_);
   unshownPending_ = false;
 }
 
@@ -24,8 +24,22 @@ bool WebHost::OpenDisplay(const Screen&) { return BrowserOpenScreen(kPalette.dat
 
 bool WebHost::Present(const Screen* screen) {
   unshown_ = screen;
-  unshownPending_ = !BrowserPresent(screen ? screen->Data() : nullptr, screen != nullptr, false);
+  unshownPending_ = BrowserFrameShown();
+  if (!unshownPending_) Show(screen);
   return !unshownPending_;
+}
+
+void WebHost::Show(const Screen* screen) {
+  if (!screen) {
+    BrowserPresent(nullptr, nullptr, 0);
+    *shown_ = ShownCopy{};
+    return;
+  }
+  boxes_.clear();
+  for (const TileRun& run : TakeChangedTiles(*screen, *shown_)) {
+    boxes_.insert(boxes_.end(), {run.left, run.top, run.right, run.bottom});
+  }
+  if (!boxes_.empty()) BrowserPresent(screen->Data(), boxes_.data(), static_cast<int>(boxes_.size() / 4));
 }
 
 Micros WebHost::Now() { return static_cast<Micros>((BrowserNow() - startMs_) * 1000.0); }

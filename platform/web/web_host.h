@@ -1,13 +1,19 @@
 // The browser host: the emulated PC in a web page, built with Emscripten.
 //
-// The screen is drawn into the page's canvas, keys come from the page's key
+// The screen is drawn into the page's canvas, only the boxes of the tiles
+// that changed since the last picture (changed_tiles.h), keys come from the page's key
 // events, the speaker is a Web Audio square wave laid on the audio clock by
 // program time. The program's blocking calls stay as they are: Wait
 // suspends the program (Asyncify) and resumes it from the browser's event
 // loop.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "platform/host.h"
+#include "platform/raster/changed_tiles.h"
 
 namespace pc {
 
@@ -29,6 +35,8 @@ class WebHost : public Host {
 
  private:
   void Await(double timeoutMs);
+  // Sends the page the tiles of `screen` that differ from what it shows, or black.
+  void Show(const Screen* screen);
 
   // The page only paints and takes keys while the program sleeps: a
   // program that never sleeps longer than this still lets it.
@@ -39,6 +47,9 @@ class WebHost : public Host {
   // A picture this animation frame could not show yet; the next shows it.
   const Screen* unshown_ = nullptr;
   bool unshownPending_ = false;
+  // What the page shows: black at first (a new copy), as the canvas starts.
+  std::unique_ptr<ShownCopy> shown_ = std::make_unique<ShownCopy>();
+  std::vector<int32_t> boxes_;
 };
 
 }  // namespace pc

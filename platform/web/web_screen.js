@@ -1,46 +1,162 @@
-// The browser side of the display: the 640x480 picture is kept in a canvas of
-// its own, filled through one ImageData by a 16-colour lookup at most once per
-// animation frame, and drawn into the page's canvas at whatever size the page
-// gives that canvas. A whole multiple of 640x480 is drawn pixel by pixel; any
-// other size sharply in two steps: pixel by pixel to the next whole multiple
-// up, then smoothly down, so that every pixel comes out as wide as the next.
+// The browser side of the display: the page's canvas, one canvas pixel to a
+// device pixel, shows the 640x480 picture at whatever size the page gives it,
+// and each present paints only the canvas pixels that show the parts of the
+// picture that changed (the host names them), with putImageData. So the
+// browser is asked for no more than those squares: no second canvas, no
+// drawImage of a whole picture, no frame requested while nothing changes.
+//
+// The picture is scaled sharply: at a whole factor each pixel becomes a
+// square block; at any other, pixel by pixel to the next whole factor up and
+// then linearly down, so that every pixel comes out as wide as the next.
+// Where that would shrink to less than 1/sqrt(2) (just above a whole factor,
+// or a picture larger than the canvas), linear sampling would skip parts of
+// pixels, thinning some lines, so each canvas pixel takes instead the picture
+// pixels it covers, by how much it covers of each, as a browser's own
+// scaling turns to a halved copy there. Every canvas pixel depends only
+// on the picture, so painting a part of the canvas gives the pixels that
+// painting all of it would.
 mergeInto(LibraryManager.library, {
   $WebScreen__deps: ['$WebWake'],
   $WebScreen: {
     view: null,     // the page's canvas
-    source: null,   // the picture, 640x480
-    enlarged: null, // the picture at a whole multiple, for the two-step scale
-    image: null,
+    context: null,
+    image: null,    // the picture shown, 640x480, in the palette's colours
     pixels: null,   // the image's pixels as 32-bit RGBA words
     palette: null,  // the 16 colours as such words
+    black: '',      // colour 0 for fillStyle
+    columns: null,  // how the canvas's columns take from the picture's (taps)
+    rows: null,     // and its rows
     shownThisFrame: false,
 
-    // Draws the picture into the page's canvas, e.g. after the page resized it.
-    redraw: function() {
-      const view = WebScreen.view;
-      if (!view) return;
-      const factor = Math.max(1, Math.ceil(Math.min(view.width / 640, view.height / 480)));
-      let picture = WebScreen.source;
-      if (view.width !== 640 * factor || view.height !== 480 * factor) {
-        if (factor > 1) {
-          picture = WebScreen.enlarged || (WebScreen.enlarged = document.createElement('canvas'));
-          if (picture.width !== 640 * factor) {
-            picture.width = 640 * factor;
-            picture.height = 480 * factor;
+    // Which picture pixels along one axis each of `device` canvas pixels
+    // takes, and by how much (weights summing to 256), scaling `picture`
+    // pixels by `factor` and then down to `device`; and back, which canvas
+    // pixels [lo[j], hi[j]) take picture pixel j.
+    taps: function(device, picture, factor) {
+      const enlarged = picture * factor;
+      const linear = 2 * device * device >= enlarged * enlarged;
+      const most = linear ? 2 : Math.ceil(picture / device) + 1;
+      const first = new Int32Array(device);
+      const count = new Uint8Array(device);
+      const weight = new Uint16Array(device * most);
+      for (let d = 0; d < device; ++d) {
+        const taps = [];
+        if (linear) {
+          // The two enlarged pixels around the canvas pixel's centre,
+          // weighed by how near it lies to each.
+          const at = Math.min(Math.max((d + 0.5) * enlarged / device - 0.5, 0), enlarged - 1);
+          const left = Math.floor(at);
+          const near = Math.round((at - left) * 256);
+          taps.push([Math.floor(left / factor), 256 - near]);
+          taps.push([Math.floor(Math.min(left + 1, enlarged - 1) / factor), near]);
+        } else {
+          // In units of 1/device of a picture pixel, canvas pixel d spans
+          // [d * picture, (d + 1) * picture) and picture pixel j spans
+          // [j * device, (j + 1) * device): each weighs what it overlaps.
+          const from = d * picture;
+          const to = from + picture;
+          const share = (units) => Math.round(units * 256 / picture);
+          for (let j = Math.floor(from / device); j * device < to; ++j) {
+            taps.push([j, share(Math.min(to, (j + 1) * device) - from) - share(Math.max(from, j * device) - from)]);
           }
-          WebScreen.draw(WebScreen.source, picture, false);
         }
-        WebScreen.draw(picture, view, true);
-      } else {
-        WebScreen.draw(picture, view, false);
+        // One tap a picture pixel, none that weighs nothing.
+        count[d] = 0;
+        for (let t = 0; t < taps.length; ++t) {
+          const j = taps[t][0];
+          if (count[d] > 0 && first[d] + count[d] - 1 === j) {
+            weight[d * most + count[d] - 1] += taps[t][1];
+          } else if (taps[t][1] > 0) {
+            if (count[d] === 0) first[d] = j;
+            weight[d * most + count[d]++] = taps[t][1];
+          }
+        }
+      }
+      const lo = new Int32Array(picture).fill(device);
+      const hi = new Int32Array(picture);
+      for (let d = 0; d < device; ++d) {
+        for (let j = first[d]; j < first[d] + count[d]; ++j) {
+          lo[j] = Math.min(lo[j], d);
+          hi[j] = Math.max(hi[j], d + 1);
+        }
+      }
+      return {device, most, first, count, weight, lo, hi};
+    },
+
+    // Paints the canvas pixels that take picture pixels [left, right) x
+    // [top, bottom), from the image: each picture row they need scaled across
+    // first, then the canvas rows from those.
+    show: function(left, top, right, bottom) {
+      const columns = WebScreen.columns;
+      const rows = WebScreen.rows;
+      if (!columns) return;  // no size yet: redraw paints it all
+      const x0 = columns.lo[left];
+      const width = columns.hi[right - 1] - x0;
+      const y0 = rows.lo[top];
+      const y1 = rows.hi[bottom - 1];
+      const firstRow = rows.first[y0];
+      const across = new Uint32Array((rows.first[y1 - 1] + rows.count[y1 - 1] - firstRow) * width);
+      for (let j = firstRow, i = 0; i < across.length; ++j, i += width) {
+        WebScreen.mix(WebScreen.pixels, j * 640, 1, columns, x0, across, i, width);
+      }
+      const painted = WebScreen.context.createImageData(width, y1 - y0);
+      const out = new Uint32Array(painted.data.buffer);
+      for (let y = y0, i = 0; y < y1; ++y, i += width) {
+        const from = (rows.first[y] - firstRow) * width;
+        if (rows.count[y] === 1) {
+          out.set(across.subarray(from, from + width), i);
+        } else {
+          for (let x = 0; x < width; ++x) {
+            out[i + x] = WebScreen.weigh(across, from + x, width, rows.weight, y * rows.most, rows.count[y]);
+          }
+        }
+      }
+      WebScreen.context.putImageData(painted, x0, y0);
+    },
+
+    // Writes `width` pixels to `to` from `at`: those of `taps` from its pixel
+    // x0 on, each weighing pixels of `from` from `start`, `step` apart.
+    mix: function(from, start, step, taps, x0, to, at, width) {
+      const first = taps.first;
+      const count = taps.count;
+      for (let x = 0; x < width; ++x) {
+        const d = x0 + x;
+        const pixel = start + first[d] * step;
+        to[at + x] = count[d] === 1 ? from[pixel] : WebScreen.weigh(from, pixel, step, taps.weight, d * taps.most, count[d]);
       }
     },
 
-    draw: function(from, to, smooth) {
-      const context = to.getContext('2d');
-      context.imageSmoothingEnabled = smooth;
-      context.imageSmoothingQuality = 'high';
-      context.drawImage(from, 0, 0, to.width, to.height);
+    // `count` colours of `from`, `step` apart from `at`, by the weights from
+    // `w`: red and blue together in one number, green in another.
+    weigh: function(from, at, step, weights, w, count) {
+      let redBlue = 0x800080;
+      let green = 0x8000;
+      for (let t = 0; t < count; ++t) {
+        const colour = from[at + t * step];
+        redBlue += (colour & 0xFF00FF) * weights[w + t];
+        green += (colour & 0xFF00) * weights[w + t];
+      }
+      return (0xFF000000 | (redBlue >>> 8 & 0xFF00FF) | (green >>> 8 & 0xFF00)) >>> 0;
+    },
+
+    // The taps for the canvas's size, when it is new: the picture enlarged
+    // by the next whole factor up from the canvas's (1: shrunk or as it is).
+    layOut: function() {
+      const view = WebScreen.view;
+      if (!view.width || !view.height) return false;
+      const columns = WebScreen.columns;
+      if (!columns || columns.device !== view.width || WebScreen.rows.device !== view.height) {
+        const factor = Math.max(1, Math.ceil(Math.min(view.width / 640, view.height / 480)));
+        WebScreen.columns = WebScreen.taps(view.width, 640, factor);
+        WebScreen.rows = WebScreen.taps(view.height, 480, factor);
+      }
+      return true;
+    },
+
+    // Paints all of the picture into the page's canvas, e.g. after the page
+    // resized it.
+    redraw: function() {
+      if (WebScreen.view && WebScreen.layOut()) WebScreen.show(0, 0, 640, 480);
     },
 
     toggleFullscreen: function() {
@@ -57,13 +173,11 @@ mergeInto(LibraryManager.library, {
   BrowserOpenScreen: function(palette) {
     if (WebScreen.view) return true;
     const view = Module['canvas'];
-    if (!view || !view.getContext || !view.getContext('2d')) return false;
-    const source = document.createElement('canvas');
-    source.width = 640;
-    source.height = 480;
-    const context = source.getContext('2d');
+    // Opaque: the browser need not blend the picture with the page.
+    const context = view && view.getContext && view.getContext('2d', {alpha: false});
+    if (!context) return false;
     WebScreen.view = view;
-    WebScreen.source = source;
+    WebScreen.context = context;
     WebScreen.image = context.createImageData(640, 480);
     WebScreen.pixels = new Uint32Array(WebScreen.image.data.buffer);
     // ImageData holds R, G, B, A bytes: a little-endian word reads them backwards.
@@ -73,24 +187,42 @@ mergeInto(LibraryManager.library, {
       WebScreen.palette[i] = (0xFF000000 | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) |
                               ((rgb >> 16) & 0xFF)) >>> 0;
     }
+    const black = HEAPU32[palette >> 2];
+    WebScreen.black = '#' + black.toString(16).padStart(6, '0');
+    // The canvas starts black, as the picture does.
+    WebScreen.pixels.fill(WebScreen.palette[0]);
+    WebScreen.layOut();
     Module['redrawScreen'] = WebScreen.redraw;
     return true;
   },
 
+  BrowserFrameShown: function() {
+    return WebScreen.shownThisFrame;
+  },
+
   BrowserPresent__deps: ['$WebScreen', '$WebWake'],
-  BrowserPresent: function(indices, graphics, force) {
-    if (!WebScreen.view) return true;
-    if (WebScreen.shownThisFrame && !force) return false;
+  BrowserPresent: function(indices, boxes, count) {
+    if (!WebScreen.view) return;
     const pixels = WebScreen.pixels;
     const palette = WebScreen.palette;
-    if (graphics) {
-      // A colour number above 15 shows as its low four bits, as on the VGA.
-      for (let i = 0; i < pixels.length; ++i) pixels[i] = palette[HEAPU8[indices + i] & 15];
-    } else {
+    if (!indices) {
       pixels.fill(palette[0]);
+      WebScreen.context.fillStyle = WebScreen.black;
+      WebScreen.context.fillRect(0, 0, WebScreen.view.width, WebScreen.view.height);
+    } else {
+      // The image first, then the canvas: neighbouring boxes share canvas
+      // pixels on their border, which must see both boxes' new colours.
+      for (let i = 0; i < count; ++i) {
+        const [left, top, right, bottom] = HEAP32.subarray((boxes >> 2) + 4 * i, (boxes >> 2) + 4 * i + 4);
+        for (let y = top; y < bottom; ++y) {
+          for (let x = left + y * 640; x < right + y * 640; ++x) pixels[x] = palette[HEAPU8[indices + x] & 15];
+        }
+      }
+      for (let i = 0; i < count; ++i) {
+        const [left, top, right, bottom] = HEAP32.subarray((boxes >> 2) + 4 * i, (boxes >> 2) + 4 * i + 4);
+        WebScreen.show(left, top, right, bottom);
+      }
     }
-    WebScreen.source.getContext('2d').putImageData(WebScreen.image, 0, 0);
-    WebScreen.redraw();
     if (!WebScreen.shownThisFrame) {
       WebScreen.shownThisFrame = true;
       requestAnimationFrame(function() {
@@ -98,7 +230,6 @@ mergeInto(LibraryManager.library, {
         WebWake.wake('frame');
       });
     }
-    return true;
   },
 
   BrowserProgramEnded: function(code) {

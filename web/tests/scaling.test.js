@@ -22,16 +22,12 @@ const kRatios = [1, 2, 3];
 
 // Every fourth column white in the upper half, every fourth row in the lower.
 function drawPattern() {
-  const source = WebScreen.source.getContext('2d');
-  const image = source.createImageData(640, 480);
   for (let y = 0; y < 480; ++y) {
     for (let x = 0; x < 640; ++x) {
       const white = y < 240 ? x % 4 === 0 : y % 4 === 0;
-      image.data.fill(white ? 255 : 0, (y * 640 + x) * 4, (y * 640 + x) * 4 + 3);
-      image.data[(y * 640 + x) * 4 + 3] = 255;
+      WebScreen.pixels[y * 640 + x] = white ? 0xFFFFFFFF : 0xFF000000;
     }
   }
-  source.putImageData(image, 0, 0);
   WebScreen.redraw();
 }
 
@@ -117,4 +113,31 @@ for (const {width, height, phone} of kSizes) {
       await game.close();
     });
   }
+}
+
+// Each present paints only the canvas pixels of the boxes that changed; after
+// a second of the intro's sparkles those must be what painting the whole
+// picture gives, border pixels shared by two boxes too.
+for (const [name, options] of [
+  ['1366x768', {viewport: {width: 1366, height: 768}}],
+  ['a phone at devicePixelRatio 3', {...kPhone, deviceScaleFactor: 3}],
+  ['390x844, smaller than the picture', {...kPhone, deviceScaleFactor: 1}],
+]) {
+  test(`the intro's partial presents paint what a whole picture does, ${name}`, async () => {
+    const game = await GamePage.open(env.browser, env.url, options);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const differ = await game.page.evaluate(() => {
+      const view = WebScreen.view;
+      const context = view.getContext('2d');
+      const painted = new Uint32Array(context.getImageData(0, 0, view.width, view.height).data.buffer);
+      WebScreen.redraw();
+      const whole = new Uint32Array(context.getImageData(0, 0, view.width, view.height).data.buffer);
+      let count = 0;
+      for (let i = 0; i < whole.length; ++i) count += painted[i] !== whole[i];
+      return count;
+    });
+    assert.equal(differ, 0);
+    assert.deepEqual(game.errors, []);
+    await game.close();
+  });
 }

@@ -117,7 +117,7 @@ class GamePage {
   // shows it at its size is scaling.test.js's).
   async canvas() {
     const base64 = await this.page.evaluate(() => {
-      const bytes = WebScreen.source.getContext('2d').getImageData(0, 0, 640, 480).data;
+      const bytes = WebScreen.image.data;
       let binary = '';
       for (let i = 0; i < bytes.length; i += 0x8000) {
         binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
