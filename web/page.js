@@ -1,8 +1,8 @@
 // The page around the game: hands the program its canvas and shows how far it
 // has loaded, opens the help and asks before "Abbrechen" ends a game, says
 // how the game ended, keeps the sound, full-screen and announce controls,
-// says what the game shows in a live region for a screen reader, and lets
-// the service worker keep the page for playing offline.
+// says what the game shows in a live region for a screen reader, lets the
+// service worker keep the page for playing offline, and offers a new build.
 'use strict';
 
 // The page speaks English to a browser that asks for English first.
@@ -213,8 +213,22 @@ var Module = (function() {
   });
 
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('service-worker.js').catch(function(error) {
-      console.warn('The page will not work offline:', error.message);
+    // Once the page has loaded, so that the worker finds its files in the
+    // browser's cache. A page an earlier build's worker served asks for a new
+    // build at once; when a new worker takes over, it offers to reload into it.
+    const served = Boolean(navigator.serviceWorker.controller);
+    window.addEventListener('load', function() {
+      navigator.serviceWorker.register('service-worker.js').then(function(registration) {
+        if (served) registration.update().catch(function() {});  // offline: nothing new
+      }, function(error) {
+        console.warn('The page will not work offline:', error.message);
+      });
+    });
+    navigator.serviceWorker.addEventListener('controllerchange', function() {
+      if (served) document.getElementById('update').hidden = false;
+    });
+    document.getElementById('update-reload').addEventListener('click', function() {
+      location.reload();
     });
   }
 })();

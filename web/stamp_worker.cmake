@@ -1,15 +1,19 @@
-# Writes the page's service worker: the list of the page's files and a version
-# made of their contents, so a build that changes any file gets a new worker.
+# Writes the page's service worker: each of the page's files with the SHA-256
+# of its contents, and a version made of them all, so a build that changes any
+# file gets a new worker. './' is index.html, as a server answers for the folder.
 #   cmake -DPAGE_DIR=dir -DFILES=a,b -DTEMPLATE=service_worker.js.in -P stamp_worker.cmake
 string(REPLACE "," ";" FILES "${FILES}")
 set(hashes "")
-set(quoted "'./'")
+set(entries "")
 foreach(file IN LISTS FILES)
   file(SHA256 ${PAGE_DIR}/${file} hash)
   string(APPEND hashes "${file} ${hash}\n")
-  string(APPEND quoted ", '${file}'")
+  if(file STREQUAL "index.html")
+    string(APPEND entries "'./': '${hash}', ")
+  endif()
+  string(APPEND entries "'${file}': '${hash}', ")
 endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 16 PAGE_VERSION)
-set(PAGE_FILES ${quoted})
+string(REGEX REPLACE ", $" "" PAGE_FILES "${entries}")
 configure_file(${TEMPLATE} ${PAGE_DIR}/service-worker.js @ONLY)

@@ -1,6 +1,7 @@
 // The installable page: Chromium reads its manifest and finds it installable,
 // the icons load, the service worker keeps the page so that it loads and plays
-// with the network cut, and a new build's files replace the old ones.
+// with the network cut, a first visit fetches each file once, and a new build
+// reaches a page that is open.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -76,9 +77,40 @@ test('once visited, the page loads and plays a game with the network cut', async
   await game.close();
 });
 
-test('a new build replaces the page\'s files and its store', async () => {
-  // A copy of the build, so it can be built anew: a changed page and the
-  // build's step that versions the worker.
+test('a first visit fetches each of the page\'s files once', async () => {
+  const server = await serveFolder(kPageDir);
+  try {
+    const game = await GamePage.open(env.browser, server.url);
+    await controlled(game.page);
+    await new Promise((resolve) => setTimeout(resolve, 500));  // anything late
+    // index.html comes as the folder's address, '/'.
+    const files = fs.readdirSync(kPageDir).map((file) => (file === 'index.html' ? '/' : `/${file}`));
+    assert.deepEqual(server.requests.map((request) => request.path).sort(), files.sort());
+    assert.deepEqual(game.errors, []);
+    await game.close();
+  } finally {
+    await server.close();
+  }
+});
+
+// A second build of the page in `dir`: its index.html changed, and the
+// build's step that versions the worker run again. Returns the new store's name.
+function buildAgain(dir) {
+  const index = path.join(dir, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Das Gerippel</h1>',
+                                                               '<h1>Das Gerippel, neu</h1>'));
+  const worker = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');
+  const files = Object.keys(JSON.parse(`{${/kFiles = \{(.*)\};/.exec(worker)[1].replace(/'/g, '"')}}`));
+  execFileSync('cmake', [`-DPAGE_DIR=${dir}`, `-DFILES=${files.filter((file) => file !== './').join(',')}`,
+                         `-DTEMPLATE=${path.join(__dirname, '..', 'service_worker.js.in')}`,
+                         '-P', path.join(__dirname, '..', 'stamp_worker.cmake')]);
+  const stamped = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');
+  assert.notEqual(stamped, worker);
+  return /const kStore = '(.*)';/.exec(stamped)[1];
+}
+
+test('a new build reaches an open page: the load after it offers to reload into it', async () => {
+  // A copy of the build, served first as it is and then built anew.
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gerippel-page-'));
   fs.cpSync(kPageDir, dir, {recursive: true});
   const server = await serveFolder(dir);
@@ -87,28 +119,25 @@ test('a new build replaces the page\'s files and its store', async () => {
     const page = game.page;
     await controlled(page);
     assert.equal(await page.textContent('h1'), 'Das Gerippel');
+    const store = buildAgain(dir);
 
-    const index = path.join(dir, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Das Gerippel</h1>',
-                                                                 '<h1>Das Gerippel, neu</h1>'));
-    const worker = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');
-    const files = JSON.parse(`[${/kFiles = \[(.*)\];/.exec(worker)[1].replace(/'/g, '"')}]`);
-    execFileSync('cmake', [`-DPAGE_DIR=${dir}`, `-DFILES=${files.slice(1).join(',')}`,
-                           `-DTEMPLATE=${path.join(__dirname, '..', 'service_worker.js.in')}`,
-                           '-P', path.join(__dirname, '..', 'stamp_worker.cmake')]);
-    assert.notEqual(fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8'), worker);
-
-    // The load after the build finds the new worker, which takes over and
-    // keeps only its own store; the next load is the new page.
-    const store = /const kStore = '(.*)';/.exec(fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8'))[1];
-    await page.reload();
-    for (let tries = 0; (await page.evaluate(() => caches.keys())).join() !== store; ++tries) {
-      assert.ok(tries < 200, 'the new worker takes over within 10 s');
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+    const before = server.requests.length;
     await page.reload();
     await game.started();
+    const notice = page.locator('#update');
+    await notice.waitFor({state: 'visible', timeout: 15000});
+    assert.equal((await notice.textContent()).trim(), 'Neue Version – neu laden / New version – reload');
+    // The new worker took the files that did not change from the old store:
+    // only the changed index.html came from the network, once.
+    const fetched = server.requests.slice(before).map((request) => request.path);
+    assert.deepEqual(fetched.filter((file) => file !== '/service-worker.js'), ['/']);
+
+    await Promise.all([page.waitForEvent('load'), page.click('#update-reload')]);
+    await game.started();
     assert.equal(await page.textContent('h1'), 'Das Gerippel, neu');
+    assert.ok(await page.locator('#update').isHidden());
+    // The new worker keeps only its own store.
+    await page.waitForFunction((name) => caches.keys().then((names) => names.join() === name), store);
     assert.deepEqual(game.errors, []);
     await game.close();
   } finally {

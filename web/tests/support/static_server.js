@@ -1,5 +1,6 @@
 // A plain static file server on 127.0.0.1 for the built page: no special
-// headers, only the content types a browser needs.
+// headers, only the content types a browser needs. It notes every request
+// answered: {path, bytes}, bytes 0 for one it could not answer.
 'use strict';
 
 const fs = require('node:fs');
@@ -15,16 +16,19 @@ const kTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root` on a free port; resolves to {url, close}.
+// Serves `root` on a free port; resolves to {url, requests, close}.
 function serveFolder(root) {
+  const requests = [];
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = path.join(root, urlPath === '/' ? 'index.html' : urlPath);
     if (!file.startsWith(root + path.sep)) {
+      requests.push({path: urlPath, bytes: 0});
       response.writeHead(403).end();
       return;
     }
     fs.readFile(file, (error, body) => {
+      requests.push({path: urlPath, bytes: error ? 0 : body.length});
       if (error) {
         response.writeHead(404).end();
         return;
@@ -38,6 +42,7 @@ function serveFolder(root) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
+        requests,
         close: () => new Promise((done) => server.close(done)),
       });
     });
