@@ -11,8 +11,7 @@
 // Where that would shrink to less than 1/sqrt(2) (just above a whole factor,
 // or a picture larger than the canvas), linear sampling would skip parts of
 // pixels, thinning some lines, so each canvas pixel takes instead the picture
-// pixels it covers, by how much it covers of each, as a browser's own
-// scaling turns to a halved copy there. Every canvas pixel depends only
+// pixels it covers, by how much it covers of each. Every canvas pixel depends only
 // on the picture, so painting a part of the canvas gives the pixels that
 // painting all of it would.
 mergeInto(LibraryManager.library, {
@@ -39,16 +38,25 @@ mergeInto(LibraryManager.library, {
       const first = new Int32Array(device);
       const count = new Uint8Array(device);
       const weight = new Uint16Array(device * most);
+      // Adds weight w of picture pixel j to canvas pixel d's taps, which
+      // come in order, one a picture pixel.
+      const add = (d, j, w) => {
+        if (count[d] > 0 && first[d] + count[d] - 1 === j) {
+          weight[d * most + count[d] - 1] += w;
+        } else if (w > 0) {
+          if (count[d] === 0) first[d] = j;
+          weight[d * most + count[d]++] = w;
+        }
+      };
       for (let d = 0; d < device; ++d) {
-        const taps = [];
         if (linear) {
           // The two enlarged pixels around the canvas pixel's centre,
           // weighed by how near it lies to each.
           const at = Math.min(Math.max((d + 0.5) * enlarged / device - 0.5, 0), enlarged - 1);
           const left = Math.floor(at);
           const near = Math.round((at - left) * 256);
-          taps.push([Math.floor(left / factor), 256 - near]);
-          taps.push([Math.floor(Math.min(left + 1, enlarged - 1) / factor), near]);
+          add(d, Math.floor(left / factor), 256 - near);
+          add(d, Math.floor(Math.min(left + 1, enlarged - 1) / factor), near);
         } else {
           // In units of 1/device of a picture pixel, canvas pixel d spans
           // [d * picture, (d + 1) * picture) and picture pixel j spans
@@ -57,18 +65,7 @@ mergeInto(LibraryManager.library, {
           const to = from + picture;
           const share = (units) => Math.round(units * 256 / picture);
           for (let j = Math.floor(from / device); j * device < to; ++j) {
-            taps.push([j, share(Math.min(to, (j + 1) * device) - from) - share(Math.max(from, j * device) - from)]);
-          }
-        }
-        // One tap a picture pixel, none that weighs nothing.
-        count[d] = 0;
-        for (let t = 0; t < taps.length; ++t) {
-          const j = taps[t][0];
-          if (count[d] > 0 && first[d] + count[d] - 1 === j) {
-            weight[d * most + count[d] - 1] += taps[t][1];
-          } else if (taps[t][1] > 0) {
-            if (count[d] === 0) first[d] = j;
-            weight[d * most + count[d]++] = taps[t][1];
+            add(d, j, share(Math.min(to, (j + 1) * device) - from) - share(Math.max(from, j * device) - from));
           }
         }
       }
