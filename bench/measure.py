@@ -9,9 +9,10 @@ import figures
 import frames
 import headless
 import tones
+import web
 import window
 
-STEPS = {"frames": frames, "headless": headless, "window": window, "tones": tones}
+STEPS = {"frames": frames, "headless": headless, "window": window, "tones": tones, "web": web}
 
 
 def main(build, wanted):
