@@ -13,6 +13,7 @@ const path = require('node:path');
 
 const {launchChromium} = require('../web/tests/support/chromium.js');
 const {serveFolder} = require('../web/tests/support/static_server.js');
+const {workerFiles} = require('../web/tests/support/worker_files.js');
 
 const kProfiles = {
   '1366×768': {viewport: {width: 1366, height: 768}},
@@ -139,7 +140,8 @@ async function firstVisit(browser, pageDir) {
       await sleep(1000);
     }
     await context.close();
-    const files = fs.readdirSync(pageDir);
+    // The page's files: those its worker keeps ('./' is index.html), and the worker.
+    const files = workerFiles(pageDir).filter((file) => file !== './').concat('service-worker.js');
     const own = files.reduce((sum, file) => sum + fs.statSync(path.join(pageDir, file)).size, 0);
     const served = server.requests.reduce((sum, request) => sum + request.bytes, 0);
     return {served, own, requests: server.requests};

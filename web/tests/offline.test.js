@@ -14,6 +14,7 @@ const {test} = require('node:test');
 const {GamePage} = require('./support/game_page.js');
 const {usePageAndBrowser, kPageDir} = require('./support/fixture.js');
 const {serveFolder} = require('./support/static_server.js');
+const {workerFiles} = require('./support/worker_files.js');
 const {readRoute, pageKey} = require('./support/routes.js');
 const {readPng} = require('./support/png.js');
 const {runHeadless} = require('./support/headless_run.js');
@@ -83,9 +84,10 @@ test('a first visit fetches each of the page\'s files once', async () => {
     const game = await GamePage.open(env.browser, server.url);
     await controlled(game.page);
     await new Promise((resolve) => setTimeout(resolve, 500));  // anything late
-    // index.html comes as the folder's address, '/'.
-    const files = fs.readdirSync(kPageDir).map((file) => (file === 'index.html' ? '/' : `/${file}`));
-    assert.deepEqual(server.requests.map((request) => request.path).sort(), files.sort());
+    // The worker's files and itself; index.html comes as the folder's address, './'.
+    const files = [...workerFiles(kPageDir).filter((file) => file !== 'index.html'), 'service-worker.js'];
+    assert.deepEqual(server.requests.map((request) => request.path).sort(),
+                     files.map((file) => (file === './' ? '/' : `/${file}`)).sort());
     assert.deepEqual(game.errors, []);
     await game.close();
   } finally {
@@ -100,7 +102,7 @@ function buildAgain(dir) {
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<h1>Das Gerippel</h1>',
                                                                '<h1>Das Gerippel, neu</h1>'));
   const worker = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');
-  const files = Object.keys(JSON.parse(`{${/kFiles = \{(.*)\};/.exec(worker)[1].replace(/'/g, '"')}}`));
+  const files = workerFiles(dir);
   execFileSync('cmake', [`-DPAGE_DIR=${dir}`, `-DFILES=${files.filter((file) => file !== './').join(',')}`,
                          `-DTEMPLATE=${path.join(__dirname, '..', 'service_worker.js.in')}`,
                          '-P', path.join(__dirname, '..', 'stamp_worker.cmake')]);

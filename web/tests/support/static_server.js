@@ -34,8 +34,10 @@ function serveFolder(root) {
         return;
       }
       const type = kTypes[path.extname(file)] || 'application/octet-stream';
-      // Its length, as a static file server sends it (the page shows its progress by it).
-      response.writeHead(200, {'Content-Type': type, 'Content-Length': body.length}).end(body);
+      // Its length and date, as a static file server sends them (the page shows
+      // its progress by the length; the browser's cache keeps a file by its date).
+      response.writeHead(200, {'Content-Type': type, 'Content-Length': body.length,
+                               'Last-Modified': fs.statSync(file).mtime.toUTCString()}).end(body);
     });
   });
   return new Promise((resolve) => {
