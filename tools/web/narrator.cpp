@@ -82,7 +82,8 @@ std::string TurnSentence(const GameState& state, Language language) {
     }
   }
   if (nearest) {
-    sentence += " " + Place(words.torch, nearest->x - state.skelX, nearest->y - state.skelY, words);
+    sentence += ' ';
+    sentence += Place(words.torch, nearest->x - state.skelX, nearest->y - state.skelY, words);
   }
   return sentence;
 }
