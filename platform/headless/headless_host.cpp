@@ -33,6 +33,11 @@ void HeadlessHost::CloseDisplay() {
   displayOpen_ = false;
 }
 
+bool HeadlessHost::Present(const Screen* screen) {
+  if (options_.onPresent) options_.onPresent(now_, screen ? *screen : black_);
+  return true;
+}
+
 TimeOfDay HeadlessHost::TimeOfDayAt(Micros programTime) {
   return TimeOfDayAfter(options_.clockStart, programTime);
 }

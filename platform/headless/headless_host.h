@@ -47,6 +47,9 @@ class HeadlessHost : public Host {
     // The clock passes one of shotTimes; the screen as the program left it
     // (black in text mode).
     std::function<void(Micros, const Screen&)> onShotAt;
+    // The display is handed a picture at this program time: the screen, or
+    // black in text mode. It shows it until the next one.
+    std::function<void(Micros, const Screen&)> onPresent;
   };
 
   explicit HeadlessHost(Options options);
@@ -61,7 +64,7 @@ class HeadlessHost : public Host {
   void Shutdown() override;
   bool OpenDisplay(const Screen& screen) override;
   void CloseDisplay() override;
-  bool Present(const Screen*) override { return true; }
+  bool Present(const Screen* screen) override;
   Micros RefreshInterval() const override { return 0; }
   Micros Now() override { return now_; }
   TimeOfDay TimeOfDayAt(Micros programTime) override;

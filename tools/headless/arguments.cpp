@@ -4,6 +4,7 @@
 
 #include "tools/headless/key_script.h"
 #include "tools/headless/quoted.h"
+#include "tools/headless/video_writer.h"
 
 namespace cli {
 namespace {
@@ -20,7 +21,7 @@ std::optional<int64_t> Digits(std::string_view text, size_t maxDigits) {
 }
 
 // Options that take a value, and where each puts it.
-enum class Option { Keys, KeysFile, Clock, MaxTime, Shots, ShotAt, SoundLog, Wav };
+enum class Option { Keys, KeysFile, Clock, MaxTime, Shots, ShotAt, SoundLog, Wav, Apng, Video };
 
 struct OptionName {
   std::string_view name;
@@ -32,6 +33,7 @@ constexpr OptionName kOptions[] = {
     {"--clock", Option::Clock},       {"--max-time", Option::MaxTime},
     {"--shots", Option::Shots},       {"--shot-at", Option::ShotAt},
     {"--sound-log", Option::SoundLog}, {"--wav", Option::Wav},
+    {"--apng", Option::Apng},         {"--video", Option::Video},
 };
 
 // Stores one option's value; an error message when it is bad.
@@ -52,6 +54,12 @@ std::string Store(Option option, std::string_view name, const std::string& value
     case Option::Shots: return path(out.shotsDir, "a directory name");
     case Option::SoundLog: return path(out.soundLog, "a file name");
     case Option::Wav: return path(out.wav, "a file name");
+    case Option::Apng: return path(out.apng, "a file name");
+    case Option::Video:
+      if (!VideoFormatOf(value)) {
+        return "bad --video " + Quoted(value) + ": the name must end in .webm or .mp4";
+      }
+      return once(out.video);
     case Option::Clock: {
       if (out.clock) return "--clock is given twice";
       out.clock = ParseClock(value);
@@ -124,8 +132,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
   if (!out.shotAtMs.empty() && !out.shotsDir) {
     return fail("--shot-at needs --shots DIR to put the pictures in");
   }
-  if (out.soundLog && out.wav && *out.soundLog == "-" && *out.wav == "-") {
-    return fail("--sound-log and --wav cannot both go to standard output");
+  std::vector<std::string_view> toStdout;
+  for (const auto& [option, file] :
+       {std::pair{"--sound-log", &out.soundLog}, {"--wav", &out.wav}, {"--apng", &out.apng}}) {
+    if (*file == "-") toStdout.push_back(option);
+  }
+  if (toStdout.size() > 1) {
+    return fail(std::string(toStdout[0]) + " and " + std::string(toStdout[1]) +
+                " cannot both go to standard output");
   }
   return parsed;
 }

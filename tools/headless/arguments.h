@@ -31,6 +31,8 @@ struct Arguments {
   std::vector<int64_t> shotAtMs;  // ascending, each once
   std::optional<std::string> soundLog;
   std::optional<std::string> wav;
+  std::optional<std::string> apng;
+  std::optional<std::string> video;  // ends in .webm or .mp4
 };
 
 struct ParsedArguments {

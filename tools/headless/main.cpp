@@ -19,7 +19,10 @@
 #include "tools/headless/script_input.h"
 #include "tools/headless/shot_writer.h"
 #include "tools/headless/sound_log.h"
+#include "tools/headless/video_writer.h"
 #include "tools/headless/wav_writer.h"
+#include "tools/png/apng_encoder.h"
+#include "tools/png/screen_recording.h"
 #include "tools/std_descriptors.h"
 
 namespace {
@@ -82,9 +85,18 @@ int main(int argc, char** argv) {
   if (arguments.soundLog && !soundLog.Open(*arguments.soundLog)) return Refuse(soundLog.Error());
   cli::OutputFile wav;
   if (arguments.wav && !wav.Open(*arguments.wav)) return Refuse(wav.Error());
-  if (std::string error = cli::CheckDistinctFiles(arguments, arguments.soundLog ? &soundLog : nullptr,
-                                                  arguments.wav ? &wav : nullptr);
-      !error.empty()) {
+  cli::OutputFile apng;
+  if (arguments.apng && !apng.Open(*arguments.apng)) return Refuse(apng.Error());
+  cli::VideoWriter video;
+  if (arguments.video) {
+    if (std::string error = video.Prepare(*arguments.video); !error.empty()) return Refuse(error);
+  }
+  std::vector<cli::NamedOutput> outputs;
+  if (arguments.soundLog) outputs.emplace_back("--sound-log", &soundLog);
+  if (arguments.wav) outputs.emplace_back("--wav", &wav);
+  if (arguments.apng) outputs.emplace_back("--apng", &apng);
+  if (arguments.video) outputs.emplace_back("--video", &video.File());
+  if (std::string error = cli::CheckDistinctFiles(arguments, outputs); !error.empty()) {
     return Refuse(error);
   }
 
@@ -104,6 +116,12 @@ int main(int argc, char** argv) {
     options.onShotAt = [&shots](pc::Micros at, const pc::Screen& screen) {
       shots.WriteAt(at, screen);
       StopOnError(shots.Error());
+    };
+  }
+  png::ScreenRecording recording;
+  if (arguments.apng || arguments.video) {
+    options.onPresent = [&recording](pc::Micros at, const pc::Screen& screen) {
+      recording.Show(at, screen);
     };
   }
   pc::HeadlessHost host(std::move(options));
@@ -127,9 +145,18 @@ int main(int argc, char** argv) {
       return Refuse(error);
     }
   }
-  // Both written whole: only now is either replaced.
-  if (!soundLog.PutInPlace()) return Refuse(soundLog.Error());
-  if (!wav.PutInPlace()) return Refuse(wav.Error());
+  if (arguments.apng || arguments.video) recording.End(run.end, host.LastShown());
+  if (arguments.apng) {
+    std::vector<uint8_t> file = png::EncodeApng(recording);
+    if (!apng.Write(file.data(), file.size()) || !apng.Close()) return Refuse(apng.Error());
+  }
+  if (arguments.video) {
+    if (std::string error = video.Write(recording, run.speaker, run.end); !error.empty()) return Refuse(error);
+  }
+  // All written whole: only now is any replaced.
+  for (cli::OutputFile* file : {&soundLog, &wav, &apng, &video.File()}) {
+    if (!file->PutInPlace()) return Refuse(file->Error());
+  }
   if (host.RanOutOfKeys()) {
     Complain("the key script ran out at " + cli::FormatMs(host.Now()) +
              " ms: the game waits for a key");

@@ -43,20 +43,6 @@ int OpenLikeShell(const std::string& path, bool& made) {
   return fd;
 }
 
-// A file without a name, for an output that is to be copied into its file:
-// nothing is left of it however the tool ends.
-int UnnamedFile() {
-  const char* folder = std::getenv("TMPDIR");
-  std::string dir = folder && *folder ? folder : "/tmp";
-  int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
-  // A file system without unnamed files: a name, dropped at once.
-  std::string name = dir + "/.gerippel-headless-XXXXXX";
-  fd = mkostemp(name.data(), O_CLOEXEC);
-  if (fd >= 0) unlink(name.c_str());
-  return fd;
-}
-
 // Gives the new file `fd` the owner, the group and the permissions of
 // `old`, and nothing more: no access list it took from its folder, no
 // set-user-ID bit (a write to the old file clears that too). False where
@@ -73,6 +59,18 @@ bool TakeOver(int fd, const struct stat& old) {
 }
 
 }  // namespace
+
+int UnnamedFile() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string dir = folder && *folder ? folder : "/tmp";
+  int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
+  // A file system without unnamed files: a name, dropped at once.
+  std::string name = dir + "/.gerippel-headless-XXXXXX";
+  fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd >= 0) unlink(name.c_str());
+  return fd;
+}
 
 bool OutputFile::Open(const std::string& path) {
   Discard();

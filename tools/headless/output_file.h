@@ -89,6 +89,11 @@ class OutputFile {
   PartialFile made_;  // the file itself, when Open made it
 };
 
+// A file without a name in TMPDIR (or /tmp), open for reading and writing:
+// nothing is left of it however the tool ends. -1, with errno, when none
+// can be made.
+int UnnamedFile();
+
 // Writes a whole file at once; an error message, or empty on success.
 std::string WriteWholeFile(const std::string& path, const void* data, size_t size);
 

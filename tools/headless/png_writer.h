@@ -1,17 +1,13 @@
-// The screen as a PNG picture: 4-bit indexed colour with the 16-colour
-// palette, so a shot keeps the screen's exact colour numbers.
+// The screen as a PNG file: the shared encoder (tools/png) written to a path.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "platform/raster/screen.h"
+#include "tools/png/png_encoder.h"
 
 namespace cli {
 
-// The whole PNG file.
-std::vector<uint8_t> EncodePng(const pc::Screen& screen);
+using png::EncodePng;
 
 // Writes the screen to `path`; an error message, or empty on success.
 std::string WritePng(const std::string& path, const pc::Screen& screen);

@@ -18,13 +18,15 @@ std::string Located(const std::string& source, const ScriptError& error) {
          std::to_string(error.column) + ": " + error.message;
 }
 
-// A parser whose clock may run as long as the run may, and with --wav no
-// longer than a WAV file holds: a script beyond that is refused before it
-// costs a run.
+// A parser whose clock may run as long as the run may, and with --wav or
+// --video (its sound goes through a WAV file) no longer than a WAV file
+// holds: a script beyond that is refused before it costs a run.
 KeyScriptParser LimitedParser(const Arguments& arguments) {
   int64_t longest = arguments.maxTimeMs.value_or(kDefaultMaxTimeMs);
-  if (arguments.wav && WavLongestMs() < longest) {
-    return KeyScriptParser(WavLongestMs(), "the most sound a WAV file holds (--wav)");
+  if ((arguments.wav || arguments.video) && WavLongestMs() < longest) {
+    return KeyScriptParser(WavLongestMs(), arguments.wav
+                                               ? "the most sound a WAV file holds (--wav)"
+                                               : "the most sound a WAV file holds (--video)");
   }
   return KeyScriptParser(longest, "the longest a run may last (see --max-time)");
 }

@@ -53,14 +53,12 @@ int64_t WavSampleCount(const pc::SpeakerTimeline& speaker, pc::Micros end) {
   return pc::SampleIndexAt(end);
 }
 
-std::string WriteWav(OutputFile& file, const pc::SpeakerTimeline& speaker, pc::Micros end) {
+bool PutWav(const std::function<bool(const void*, size_t)>& put, const pc::SpeakerTimeline& speaker,
+            pc::Micros end) {
   int64_t total = WavSampleCount(speaker, end);
-  if (total * kBytesPerSample > kMaxDataBytes) {
-    return "cannot write " + Escaped(file.Path()) + ": " + std::to_string(total / pc::kSampleRate) +
-           " s of sound is more than a WAV file holds";
-  }
+  if (total * kBytesPerSample > kMaxDataBytes) return false;
   std::vector<uint8_t> header = Header(static_cast<uint32_t>(total * kBytesPerSample));
-  file.Write(header.data(), header.size());
+  if (!put(header.data(), header.size())) return true;
 
   const std::vector<pc::SampleChange> changes = pc::AtSamples(speaker.Changes());
   pc::SpeakerWave wave;
@@ -75,7 +73,17 @@ std::string WriteWav(OutputFile& file, const pc::SpeakerTimeline& speaker, pc::M
       bytes[2 * i] = static_cast<uint8_t>(sample);
       bytes[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
     }
-    file.Write(bytes.data(), static_cast<size_t>(2 * n));
+    if (!put(bytes.data(), static_cast<size_t>(2 * n))) break;
+  }
+  return true;
+}
+
+std::string WriteWav(OutputFile& file, const pc::SpeakerTimeline& speaker, pc::Micros end) {
+  auto put = [&file](const void* data, size_t size) { return file.Write(data, size); };
+  if (!PutWav(put, speaker, end)) {
+    return "cannot write " + Escaped(file.Path()) + ": " +
+           std::to_string(WavSampleCount(speaker, end) / pc::kSampleRate) +
+           " s of sound is more than a WAV file holds";
   }
   file.Close();
   return file.Error();

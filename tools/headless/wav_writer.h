@@ -3,7 +3,9 @@
 // the run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/speaker_samples.h"
@@ -17,6 +19,11 @@ int64_t WavLongestMs();
 
 // Samples from program time 0 to `end`, or to the last change when that is later.
 int64_t WavSampleCount(const pc::SpeakerTimeline& speaker, pc::Micros end);
+
+// Hands the WAV file to `put` in pieces, until `put` says false. False,
+// and nothing put, when the sound is longer than WavLongestMs().
+bool PutWav(const std::function<bool(const void*, size_t)>& put, const pc::SpeakerTimeline& speaker,
+            pc::Micros end);
 
 // Writes the WAV file in pieces, so a long run needs little memory; an error
 // message, or empty on success. Refuses sound longer than WavLongestMs().
