@@ -66,8 +66,8 @@ std::vector<std::string> Arguments(VideoFormat format) {
       "-vf", "scale=iw*2:ih*2:flags=neighbor", "-pix_fmt", "yuv420p"};
   std::vector<std::string> codecs;
   if (format == VideoFormat::WebM) {
-    codecs = {"-c:v", "libvpx-vp9", "-crf", "32", "-b:v", "0", "-deadline", "good",
-              "-cpu-used", "4", "-row-mt", "1", "-c:a", "libopus", "-b:a", "96k", "-f", "webm"};
+    codecs = {"-c:v", "libvpx-vp9", "-crf", "18", "-b:v", "0", "-deadline", "realtime",
+              "-cpu-used", "8", "-row-mt", "1", "-c:a", "libopus", "-b:a", "96k", "-f", "webm"};
   } else {
     codecs = {"-c:v", "libx264", "-preset", "medium", "-crf", "20", "-tune", "animation",
               "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart", "-f", "mp4"};

@@ -4,9 +4,9 @@
 // rows. Pure: pictures in, frames out; the headless tool and the page can
 // both record.
 //
-// Times are program time, taken down to a tick of 16 µs, the finest step an
-// animated PNG can give every length in (whole milliseconds, which are all
-// the game's times, are exact). A picture replaced at the same tick was never
+// Times are program time, taken down to a tick of 20 µs: the finest step in
+// which an animated PNG gives every length exactly, as a 16-bit fraction of
+// a second (whole milliseconds, all the game's times, included). A picture replaced at the same tick was never
 // seen and is not kept; a picture the same as the one before is no new frame.
 #pragma once
 
@@ -20,7 +20,7 @@
 
 namespace png {
 
-inline constexpr pc::Micros kTick = 16;
+inline constexpr pc::Micros kTick = 20;
 
 class ScreenRecording {
  public:
