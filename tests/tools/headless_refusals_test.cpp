@@ -162,6 +162,41 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot write {D}/shots/0001.png: File too large"}),
     RefusalName);
 
+// The animation and the video: names that cannot be written or are the
+// wrong kind, and a video without ffmpeg, are refused before the run.
+INSTANTIATE_TEST_SUITE_P(
+    Animation, Refused,
+    ::testing::Values(
+        Refusal{"a video of another kind", "", "{B} --keys up --video {D}/run.avi",
+                "bad --video \"{D}/run.avi\": the name must end in .webm or .mp4"},
+        Refusal{"a video to standard output", "", "{B} --keys up --video -",
+                "the name must end in .webm or .mp4"},
+        Refusal{"a video without ffmpeg", "", "PATH={D}/shots {B} --keys up --video {D}/run.webm",
+                "cannot write {D}/run.webm: --video needs ffmpeg, which is not installed (Debian "
+                "package ffmpeg)"},
+        Refusal{"a video into no folder", "", "{B} --keys up --video {D}/none/run.mp4",
+                "cannot write {D}/none/run.mp4: No such file or directory"},
+        Refusal{"an animation into no folder", "", "{B} --keys up --apng {D}/none/run.png",
+                "cannot write {D}/none/run.png: No such file or directory"},
+        Refusal{"the animation as the WAV", "", "{B} --keys up --wav {D}/old.wav --apng {D}/old.wav",
+                "--wav {D}/old.wav and --apng {D}/old.wav are the same file"},
+        Refusal{"the video as the WAV", "ln -s old.wav old.webm",
+                "{B} --keys up --wav {D}/old.wav --video {D}/old.webm", "are the same file"},
+        Refusal{"the animation as a picture", "",
+                "{B} --keys up --shots {D}/shots --apng {D}/shots/final.png",
+                "--apng {D}/shots/final.png is the name of a picture in --shots {D}/shots"},
+        Refusal{"two outputs to standard output", "", "{B} --keys up --wav - --apng -",
+                "--wav and --apng cannot both go to standard output"},
+        Refusal{"an animation on a full disk", "",
+                "(trap '' XFSZ; ulimit -f 8; exec {B} --keys '+3000 enter +3000 down' "
+                "--clock 12:00:00 --apng {D}/run.png)",
+                "cannot write {D}/run.png: File too large"},
+        Refusal{"a video on a full disk", "",
+                "(trap '' XFSZ; ulimit -f 8; exec {B} --keys '+3000 enter +3000 down' "
+                "--clock 12:00:00 --video {D}/run.webm)",
+                "cannot write {D}/run.webm: no room for its sound in a temporary file: File too "
+                "large"}));
+
 TEST(HeadlessMemory, StaysFlatHoweverLongTheScript) {
   // The largest resident size of a run of `lines` script lines from a pipe,
   // in KiB.
