@@ -9,8 +9,9 @@ BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev file"
 # evilwm's font "fixed" (only a Recommends of the X server), procps for ps; weston (with
 # Mesa's drivers for SDL's surface there) for the Wayland tests, and libdecor's
 # plugin for the window's title bar there (only a Recommends of libdecor); a
-# PulseAudio server and parec (pulseaudio-utils) for the sound server test.
-TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-utils x11-xkb-utils evilwm xfonts-base procps weston libgl1-mesa-dri libdecor-0-plugin-1-cairo imagemagick python3 desktop-file-utils appstream groff-base man-db pulseaudio pulseaudio-utils"
+# PulseAudio server and parec (pulseaudio-utils) for the sound server test;
+# ffmpeg (and its ffprobe) for the headless tool's --video and its tests.
+TEST_PACKAGES="googletest ffmpeg libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-utils x11-xkb-utils evilwm xfonts-base procps weston libgl1-mesa-dri libdecor-0-plugin-1-cairo imagemagick python3 desktop-file-utils appstream groff-base man-db pulseaudio pulseaudio-utils"
 # scripts/check-package.sh: lintian, and hardening-check from devscripts.
 PACKAGE_CHECK_PACKAGES="lintian devscripts appstream"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots with gerippel-headless from the key routes in
-# tests/data/routes, so anyone can make them anew:
+# Makes the README's screenshots and its animated replay of the won game with
+# gerippel-headless from the key routes in tests/data/routes, so anyone can
+# make them anew:
 #   scripts/make-screenshots.sh [path/to/gerippel-headless]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,4 +31,7 @@ shoot game 20:15:00.00 final.png "$(first won.keys 36)"
 shoot fallen 20:15:00.00 final.png "$(keys fallen-left.keys)"
 shoot won 20:15:10.00 final.png "$(keys won.keys)"
 shoot eaten 20:15:40.00 final.png "$(keys eaten-by-dog-step.keys)"
-echo "screenshots in $out"
+# The won game at a pace a viewer can follow, as an animated PNG.
+"$tool" --keys "$(scripts/replay-keys.sh "$routes/won.keys")" --clock 20:15:10.00 \
+  --apng docs/won-replay.png
+echo "screenshots in $out, the replay in docs/won-replay.png"

@@ -4,7 +4,7 @@ namespace cli {
 
 const char* const kHelpText = R"(Usage: gerippel-headless (--keys SCRIPT | --keys-file FILE) [--clock HH:MM:SS.cc]
          [--max-time MS] [--shots DIR] [--shot-at MS,MS,...] [--sound-log FILE]
-         [--wav FILE]
+         [--wav FILE] [--apng FILE] [--video FILE.webm|FILE.mp4]
 
 Plays Das Gerippel without a window, on a virtual clock: the keys come from a
 script, delays take no real time, so a whole game runs in a moment and runs
@@ -23,8 +23,8 @@ Clock:
                         milliseconds of program time; a script that goes
                         further is refused (before the run, unless it comes
                         through a pipe). Default: 14400000 (four hours). With
-                        --wav it is at most 44739242 (12 h 25 min), the most
-                        sound a WAV file holds. (A day of program time in the
+                        --wav or --video it is at most 44739242 (12 h 25 min),
+                        the most sound a WAV file holds. (A day of program time in the
                         intro costs seconds of real time.)
 
 Pictures (640x480, 16-colour indexed PNG):
@@ -41,6 +41,19 @@ Pictures (640x480, 16-colour indexed PNG):
   --shot-at MS,MS,...   program times in milliseconds for at-MS.png; needs
                         --shots. Times after the run's end get no picture,
                         and one line on standard error says so.
+
+Animation and video:
+  --apng FILE           the whole run as an animated PNG (- is standard
+                        output), played once: a frame for every change of
+                        the picture, shown for exactly as long as the game
+                        showed it, from program time 0 to the end of the run;
+                        16 colours as the pictures. It ends on final.png's
+                        picture (which lasts no time when the run ended just
+                        as it came, e.g. when the keys ran out).
+  --video FILE          the run as a video with its sound (the WAV's): .webm
+                        (VP9, Opus) or .mp4 (H.264, AAC) by the name's ending;
+                        50 frames a second, each pixel a 2x2 block (1280x960).
+                        Needs ffmpeg (the Debian package ffmpeg).
 
 Sound (FILE - is standard output):
   --sound-log FILE      one line per tone: start_ms frequency_hz duration_ms,
