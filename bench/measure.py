@@ -5,6 +5,7 @@ was measured and met its goal."""
 import sys
 import traceback
 
+import animation
 import figures
 import frames
 import headless
@@ -12,7 +13,8 @@ import tones
 import web
 import window
 
-STEPS = {"frames": frames, "headless": headless, "window": window, "tones": tones, "web": web}
+STEPS = {"frames": frames, "headless": headless, "window": window, "tones": tones, "web": web,
+         "animation": animation}
 
 
 def main(build, wanted):
