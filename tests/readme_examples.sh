@@ -35,6 +35,7 @@ run	cmake --build --preset default --target gerippel-headless -j "$(nproc)"
 run	out=$(mktemp -d)
 run	build/gerippel-headless --keys "enter +3000 enter left left up down down down down down down down enter" --clock 12:00:00.00 --shots "$out/shots" --sound-log "$out/tones.txt" --wav "$out/game.wav"
 run	build/gerippel-headless --keys-file tests/data/routes/won.keys --sound-log -
+run	build/gerippel-headless --keys "$(scripts/replay-keys.sh tests/data/routes/won.keys)" --clock 20:15:10.00 --apng won.png
 run	cmake --preset default -DGERIPPEL_TESTS=ON -DGERIPPEL_BENCH=ON
 run	ctest --preset default -R install
 skip: scripts/ci-robustness.sh builds it and runs every test in it	cmake --preset sanitize && cmake --build --preset sanitize -j "$(nproc)"
@@ -95,6 +96,8 @@ promised() {
       [ -s "$out/game.wav" ] || { echo "no WAV"; return 1; } ;;
     'build/gerippel-headless --keys-file tests/data/routes/won.keys'*)
       grep -Eq '^[0-9.]+ 220 90$' "$log" || { echo "no beep of a torch among the tones"; return 1; } ;;
+    'build/gerippel-headless --keys "$(scripts/replay-keys.sh'*)
+      grep -q acTL won.png || { echo "won.png is no animated PNG"; return 1; } ;;
     'apt-get install '*|'cmake --install '*)
       [ -x "$(installed_game)" ] || { echo "no installed gerippel"; return 1; } ;;
     'ctest '*)
