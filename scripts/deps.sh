@@ -14,6 +14,10 @@ BUILD_PACKAGES="cmake g++ make pkg-config libsdl2-dev zlib1g-dev dpkg-dev file"
 TEST_PACKAGES="googletest ffmpeg libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox x11-apps x11-utils x11-xkb-utils evilwm xfonts-base procps weston libgl1-mesa-dri libdecor-0-plugin-1-cairo imagemagick python3 desktop-file-utils appstream groff-base man-db pulseaudio pulseaudio-utils"
 # scripts/check-package.sh: lintian, and hardening-check from devscripts.
 PACKAGE_CHECK_PACKAGES="lintian devscripts appstream"
+# scripts/build-windows.sh: the mingw-w64 cross compilers (POSIX threads, for
+# std::thread) and zlib for Windows; dpkg-dev unpacks SDL2's source package, zip
+# packs; wine runs the result in the tests (tests/windows).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev cmake make dpkg-dev zip wine wine64"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.
 ROBUSTNESS_PACKAGES="clang-14 libclang-rt-14-dev valgrind"
 

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program.h"
+#include "tools/command_line.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/distinct_files.h"
 #include "tools/headless/help_text.h"
@@ -59,7 +60,7 @@ std::string UnreachedShotTimes(const std::vector<int64_t>& times, size_t taken, 
 int main(int argc, char** argv) {
   tools::OpenStandardDescriptors();
   cli::HandleSignals();
-  cli::ParsedArguments parsed = cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+  cli::ParsedArguments parsed = cli::ParseArguments(tools::CommandLineArguments(argc, argv));
   if (!parsed.error.empty()) return Refuse(parsed.error + " (see --help)");
   const cli::Arguments& arguments = parsed.arguments;
   if (arguments.help) {

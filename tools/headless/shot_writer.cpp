@@ -10,16 +10,17 @@
 
 #include "tools/headless/png_writer.h"
 #include "tools/headless/quoted.h"
+#include "tools/headless/utf8_path.h"
 
 namespace cli {
 
 std::string ShotWriter::Prepare(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (fs::exists(dir, error) && !fs::is_directory(dir, error)) {
+  if (fs::exists(Utf8Path(dir), error) && !fs::is_directory(Utf8Path(dir), error)) {
     return "cannot write into " + Escaped(dir) + ": not a directory";
   }
-  made_ = fs::create_directory(dir, error);
+  made_ = fs::create_directory(Utf8Path(dir), error);
   dir_ = dir;
   if (error) return "cannot create directory " + Escaped(dir) + ": " + error.message();
   if (access(dir.c_str(), W_OK | X_OK) != 0) {
@@ -58,7 +59,7 @@ void ShotWriter::WriteFinal(const pc::Screen& screen) { Write("final.png", scree
 
 void ShotWriter::Write(const std::string& name, const pc::Screen& screen) {
   if (!error_.empty()) return;
-  std::string error = WritePng((std::filesystem::path(dir_) / name).string(), screen);
+  std::string error = WritePng((Utf8Path(dir_) / name).string(), screen);
   error_ = error;
 }
 

@@ -24,7 +24,7 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 
 }  // namespace
 
-bool WriteRgbaPng(const std::string& path, const RgbaImage& image) {
+std::vector<uint8_t> EncodeRgbaPng(const RgbaImage& image) {
   std::vector<uint8_t> header;
   PutBigEndian(header, uint32_t(image.width));
   PutBigEndian(header, uint32_t(image.height));
@@ -39,14 +39,19 @@ bool WriteRgbaPng(const std::string& path, const RgbaImage& image) {
   }
   uLongf packedSize = compressBound(uLong(raw.size()));
   std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 9) != Z_OK) return false;
+  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 9) != Z_OK) return {};
   packed.resize(packedSize);
 
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   PutChunk(file, "IHDR", header);
   PutChunk(file, "IDAT", packed);
   PutChunk(file, "IEND", {});
+  return file;
+}
 
+bool WriteRgbaPng(const std::string& path, const RgbaImage& image) {
+  std::vector<uint8_t> file = EncodeRgbaPng(image);
+  if (file.empty()) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!out) return false;
   bool written = std::fwrite(file.data(), 1, file.size(), out.get()) == file.size();
