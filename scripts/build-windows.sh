@@ -57,10 +57,11 @@ build_sdl2() {
 
 build_sdl2
 
-# The icon tool runs here, at build time: a small native build of it alone.
+# The icon tool runs here, at build time: a small native build of it alone,
+# with the key table that the tests under wine type from.
 cmake -S . -B "$out/host" -DCMAKE_BUILD_TYPE=Release -DGERIPPEL_SDL=OFF -DGERIPPEL_TESTS=OFF \
   -DGERIPPEL_BENCH=OFF -DGERIPPEL_HARDENING=OFF >/dev/null
-cmake --build "$out/host" -j "$jobs" --target gerippel-icon >/dev/null
+cmake --build "$out/host" -j "$jobs" --target gerippel-icon gerippel_key_table_tsv >/dev/null
 
 # The game, its headless tool and the zip. zlib is Debian's for Windows
 # (libz-mingw-w64-dev), linked statically like SDL2.

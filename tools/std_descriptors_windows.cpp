@@ -1,5 +1,6 @@
 #include <windows.h>
 // After windows.h:
+#include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
@@ -14,6 +15,8 @@ namespace tools {
 // and closing reach it. Streams still without a file are opened on NUL, so
 // that what is written to them is dropped and the first file the program
 // opens does not take their numbers. Redirected streams stay as they are.
+// All three are binary, as on POSIX: a WAV or a script through a pipe keeps
+// its bytes (no CRLF for LF, no end at Ctrl+Z), and messages end in \n.
 void OpenStandardDescriptors() {
   bool console = GetConsoleWindow() != nullptr || AttachConsole(ATTACH_PARENT_PROCESS);
   struct Stream {
@@ -29,6 +32,7 @@ void OpenStandardDescriptors() {
       std::freopen("NUL", streams[fd].mode, streams[fd].file);
     }
   }
+  for (int fd = 0; fd <= 2; ++fd) _setmode(fd, _O_BINARY);
 }
 
 }  // namespace tools

@@ -28,6 +28,9 @@ KeyPress MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
   if (scancode == SDL_SCANCODE_PAUSE || sym == SDLK_PAUSE) {
     return ctrl ? KeyPress{KeyPress::Kind::Break, {}} : KeyPress{};
   }
+  // So is Ctrl with Scroll Lock, the old keyboard's Break key, which the
+  // BIOS still takes as Break; Windows reports Ctrl+Pause as just that.
+  if (ctrl && scancode == SDL_SCANCODE_SCROLLLOCK) return {KeyPress::Kind::Break, {}};
   if (alt && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) {
     return {KeyPress::Kind::ToggleFullscreen, {}};
   }

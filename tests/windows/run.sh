@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The Windows zip under Debian's wine, in Xvfb at 1366x768, a laptop's screen:
+# gerippel-headless.exe writes the reference outputs byte for byte, also to
+# paths with spaces and letters outside ASCII and to standard output; and
+# gerippel.exe plays whole games in its window with real keys to exit 0 on
+# the headless host's pictures, and ends with 255 on Ctrl+Break and on its
+# close button.
+#   tests/windows/run.sh BUILD-WINDOWS [SHOTS-DIR]
+# BUILD-WINDOWS is scripts/build-windows.sh's folder; wine's prefix is kept
+# there (wine's first start takes long). With SHOTS-DIR, screenshots of the
+# window and of full screen are left there to look at.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(cd "$1" && pwd)
+shots=${2:-}
+export E2E_DIR=$here/../e2e
+. "$E2E_DIR/game_lib.sh"
+
+zip=$(ls "$out"/gerippel-*-win64.zip)
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEARCH=win64
+# No Mono or Gecko to install (it would be fetched), no desktop integration.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# Wine reads the Unix arguments in the locale's encoding.
+export LC_ALL=C.UTF-8
+unzip -q "$zip" -d "$E2E_TMP"
+game_dir=$(ls -d "$E2E_TMP"/gerippel-*-win64)
+
+# Programs started by the e2e helpers: wine in front, exec'd so the pid and
+# the exit code are the program's.
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$game_dir/gerippel.exe" >"$E2E_TMP/gerippel"
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$game_dir/gerippel-headless.exe" >"$E2E_TMP/gerippel-headless"
+chmod +x "$E2E_TMP/gerippel" "$E2E_TMP/gerippel-headless"
+export GERIPPEL=$E2E_TMP/gerippel GERIPPEL_HEADLESS=$E2E_TMP/gerippel-headless
+export GERIPPEL_KEY_TABLE=$out/host/key_table.tsv
+
+e2e_xvfb 1366x768x24
+began=$(e2e_now_ms)
+[ -d "$WINEPREFIX" ] || echo "Making wine's prefix in $WINEPREFIX (once)."
+# One wine server for every run below, ended with them.
+wineserver -k 2>/dev/null || true
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
+wineboot -i >/dev/null 2>&1 || e2e_fail "wineboot failed"
+echo "wine ready after $(( $(e2e_now_ms) - began )) ms"
+
+# Ends with 255 within a few seconds: under wine, destroying an SDL window
+# takes about 2 s itself (a bare SDL program's SDL_DestroyWindow alone does).
+ends_with_255() {
+  local began=$(e2e_now_ms)
+  e2e_until 5 e2e_gone || e2e_fail "$1: the program still runs after 5 s"
+  e2e_wait_exit 1
+  [ "$E2E_RC" -eq 255 ] || e2e_fail "$1: exit code $E2E_RC, not 255"
+  echo "$1: exit code 255 after $(( $(e2e_now_ms) - began )) ms"
+}
+
+passed=0
+pass() { echo "PASS: $*"; passed=$((passed + 1)); }
+
+# The reference outputs, byte for byte.
+bash "$here/../reference/outputs.sh" "$GERIPPEL_HEADLESS" --check || e2e_fail "the reference outputs differ"
+pass "reference outputs of gerippel-headless.exe"
+
+# The same run to ASCII names, to names with spaces and letters outside the
+# ANSI code page (as arguments and from a key file of such a name), and to
+# standard output, writes the same bytes.
+keys="$(cat "$E2E_DIR/../data/routes/won-and-eaten.keys")"
+plain=$E2E_TMP/plain odd="$E2E_TMP/Spiel mit Grüßen ✓ Ωμέγα"
+mkdir -p "$plain" "$odd"
+printf '%s\n' "$keys" >"$odd/Tasten äöü.keys"
+"$GERIPPEL_HEADLESS" --keys "$keys" --clock 12:00:00 --shots "$plain/shots" --sound-log "$plain/tones.txt" \
+  --wav "$plain/sound.wav" || e2e_fail "the run to plain names failed"
+"$GERIPPEL_HEADLESS" --keys-file "$odd/Tasten äöü.keys" --clock 12:00:00 --shots "$odd/Bilder ß" \
+  --sound-log "$odd/Töne ✓.txt" --wav "$odd/Klang Ω.wav" || e2e_fail "the run to odd names failed"
+"$GERIPPEL_HEADLESS" --keys "$keys" --clock 12:00:00 --wav - >"$E2E_TMP/stdout.wav" ||
+  e2e_fail "the run to standard output failed"
+cmp "$plain/tones.txt" "$odd/Töne ✓.txt" && cmp "$plain/sound.wav" "$odd/Klang Ω.wav" &&
+  cmp "$plain/sound.wav" "$E2E_TMP/stdout.wav" && diff -r "$plain/shots" "$odd/Bilder ß" ||
+  e2e_fail "the outputs differ by where they go"
+[ -z "$(ls -A "$odd" | grep -v -e '^Tasten äöü.keys$' -e '^Bilder ß$' -e '^Töne ✓.txt$' -e '^Klang Ω.wav$')" ] ||
+  e2e_fail "other files than the outputs were left: $(ls -A "$odd")"
+pass "the same bytes to names with spaces and non-ASCII letters, and to standard output"
+
+# Whole games in the window, one of each ending.
+for route in won eaten-by-dog-step fallen-left won-and-eaten; do
+  game_play_route "$E2E_DIR/../data/routes/$route.keys"
+  pass "a whole game in the window: $route"
+done
+
+# Ctrl+Break on the title and the close button in the intro end it with 255.
+SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
+game_window
+game_wait_intro
+game_type enter
+game_wait_for 30 game_shows "$E2E_TMP/title.png"
+# Windows reports Ctrl+Pause as VK_CANCEL on Scroll Lock's scan code, which
+# SDL names Scroll Lock; wine gives that for Ctrl+Scroll Lock (and makes
+# Ctrl+Pause a Num Lock).
+e2e_keys ctrl+Scroll_Lock
+ends_with_255 "Ctrl+Break on the title"
+pass "Ctrl+Break: 255"
+
+SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
+game_window
+game_wait_intro
+python3 "$E2E_DIR/close_window.py" "$E2E_WID" || e2e_fail "could not press the close button"
+ends_with_255 "the close button during the intro"
+pass "the close button: 255"
+
+# The title in the window and, after Alt+Enter, on the whole screen, sharp.
+SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
+game_window
+game_wait_intro
+game_type enter
+game_wait_for 30 game_shows "$E2E_TMP/title.png"
+[ -z "$shots" ] || e2e_shot "$shots/window-1366x768.png"
+e2e_keys alt+Return
+shows_full_screen() { e2e_shows "$E2E_TMP/title.png" root; }
+e2e_until 15 shows_full_screen || e2e_fail "full screen does not show the title: $(cat "$E2E_TMP/shows")"
+[ -z "$shots" ] || xwd -root -silent | convert xwd:- "$shots/fullscreen-1366x768.png"
+e2e_keys alt+Return
+game_wait_for 15 game_shows "$E2E_TMP/title.png"
+game_stop
+pass "the title in the window and in full screen (Alt+Enter and back)"
+
+echo "$passed passed, 0 failed (wine, $(( ($(e2e_now_ms) - began) / 1000 )) s)"
