@@ -52,7 +52,7 @@ build_sdl2() {
   cmake --install "$out/sdl2-build" >/dev/null
   cp "$tree/LICENSE.txt" "$out/sdl2/LICENSE.txt"
   echo "$version" >"$out/sdl2/built-from"
-  rm -rf "$out/sdl2-build"
+  rm -rf "$out/sdl2-build" "$out/sdl2-source"
 }
 
 build_sdl2

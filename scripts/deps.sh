@@ -15,9 +15,9 @@ TEST_PACKAGES="googletest ffmpeg libgtest-dev libgmock-dev libbenchmark-dev xvfb
 # scripts/check-package.sh: lintian, and hardening-check from devscripts.
 PACKAGE_CHECK_PACKAGES="lintian devscripts appstream"
 # scripts/build-windows.sh: the mingw-w64 cross compilers (POSIX threads, for
-# std::thread) and zlib for Windows; dpkg-dev unpacks SDL2's source package, zip
-# packs; wine runs the result in the tests (tests/windows).
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev cmake make dpkg-dev zip wine wine64"
+# std::thread) and zlib for Windows; dpkg-dev unpacks SDL2's source package,
+# and wine runs the result in the tests (tests/windows), which unpack the zip.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev cmake make dpkg-dev wine wine64 unzip"
 # scripts/ci-robustness.sh: libFuzzer comes with clang; memcheck with valgrind.
 ROBUSTNESS_PACKAGES="clang-14 libclang-rt-14-dev valgrind"
 

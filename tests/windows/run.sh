@@ -13,6 +13,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(cd "$1" && pwd)
 shots=${2:-}
+. "$here/../../scripts/deps.sh"
+ensure_packages "needed by the tests under wine" $TEST_PACKAGES $WINDOWS_PACKAGES
 export E2E_DIR=$here/../e2e
 . "$E2E_DIR/game_lib.sh"
 
