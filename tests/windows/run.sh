@@ -71,8 +71,11 @@ mkdir -p "$plain" "$odd"
 printf '%s\n' "$keys" >"$odd/Tasten äöü.keys"
 "$GERIPPEL_HEADLESS" --keys "$keys" --clock 12:00:00 --shots "$plain/shots" --sound-log "$plain/tones.txt" \
   --wav "$plain/sound.wav" || e2e_fail "the run to plain names failed"
-"$GERIPPEL_HEADLESS" --keys-file "$odd/Tasten äöü.keys" --clock 12:00:00 --shots "$odd/Bilder ß" \
-  --sound-log "$odd/Töne ✓.txt" --wav "$odd/Klang Ω.wav" || e2e_fail "the run to odd names failed"
+# Twice: the second run replaces what the first wrote.
+for run in 1 2; do
+  "$GERIPPEL_HEADLESS" --keys-file "$odd/Tasten äöü.keys" --clock 12:00:00 --shots "$odd/Bilder ß" \
+    --sound-log "$odd/Töne ✓.txt" --wav "$odd/Klang Ω.wav" || e2e_fail "run $run to odd names failed"
+done
 "$GERIPPEL_HEADLESS" --keys "$keys" --clock 12:00:00 --wav - >"$E2E_TMP/stdout.wav" ||
   e2e_fail "the run to standard output failed"
 cmp "$plain/tones.txt" "$odd/Töne ✓.txt" && cmp "$plain/sound.wav" "$odd/Klang Ω.wav" &&
@@ -81,6 +84,14 @@ cmp "$plain/tones.txt" "$odd/Töne ✓.txt" && cmp "$plain/sound.wav" "$odd/Klan
 [ -z "$(ls -A "$odd" | grep -v -e '^Tasten äöü.keys$' -e '^Bilder ß$' -e '^Töne ✓.txt$' -e '^Klang Ω.wav$')" ] ||
   e2e_fail "other files than the outputs were left: $(ls -A "$odd")"
 pass "the same bytes to names with spaces and non-ASCII letters, and to standard output"
+
+# One file named twice, in another case, is refused; NUL takes any output.
+rc=0
+"$GERIPPEL_HEADLESS" --keys enter --sound-log "$odd/Ein Ton.txt" --wav "$odd/EIN TON.TXT" 2>"$E2E_TMP/twice.err" || rc=$?
+[ "$rc" -eq 2 ] && grep -q "are the same file" "$E2E_TMP/twice.err" ||
+  e2e_fail "one file named twice: exit code $rc, $(cat "$E2E_TMP/twice.err")"
+"$GERIPPEL_HEADLESS" --keys "$keys" --sound-log NUL --wav NUL || e2e_fail "writing to NUL failed"
+pass "one file named twice is refused; NUL takes the outputs"
 
 # Whole games in the window, one of each ending.
 for route in won eaten-by-dog-step fallen-left won-and-eaten; do
