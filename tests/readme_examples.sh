@@ -31,6 +31,8 @@ run	cmake -P build/uninstall.cmake
 skip: web/test in .ci/run builds the page with it (and Emscripten, 800 MB)	web/build
 skip: it serves the page of web/build until stopped; web/test serves and plays that page	python3 -m http.server --bind 127.0.0.1 -d build/web
 skip: .ci/run runs it	web/test
+skip: .ci/run runs it (mingw-w64, SDL2 from source)	scripts/build-windows.sh
+skip: .ci/run runs it (wine)	bash tests/windows/run.sh build-windows
 run	cmake --build --preset default --target gerippel-headless -j "$(nproc)"
 run	out=$(mktemp -d)
 run	build/gerippel-headless --keys "enter +3000 enter left left up down down down down down down down enter" --clock 12:00:00.00 --shots "$out/shots" --sound-log "$out/tones.txt" --wav "$out/game.wav"

@@ -38,6 +38,7 @@ export GERIPPEL_KEY_TABLE=$out/host/key_table.tsv
 e2e_xvfb 1366x768x24
 began=$(e2e_now_ms)
 [ -d "$WINEPREFIX" ] || echo "Making wine's prefix in $WINEPREFIX (once)."
+mkdir -p "$WINEPREFIX"
 # One wine server for every run below, ended with them.
 wineserver -k 2>/dev/null || true
 wineserver -p
