@@ -100,6 +100,31 @@ for route in won eaten-by-dog-step fallen-left won-and-eaten; do
   pass "a whole game in the window: $route"
 done
 
+# The title's tune through SDL's audio in the Windows build, its disk driver
+# writing the stream to a file in real time (wine has no sound card here):
+# five notes of 330, 440, 495, 440 and 330 Hz for 400, 400, 400, 650 and
+# 650 ms, back to back, each exact to the millisecond.
+capture=$E2E_TMP/speaker.raw
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$capture e2e_start "$GERIPPEL"
+game_window
+e2e_keys space
+tune_over() {
+  python3 "$E2E_DIR/tone_analysis.py" "$capture" >"$E2E_TMP/tones" && grep -q "^tone [0-9]* [0-9]*$" "$E2E_TMP/tones"
+}
+e2e_until 30 tune_over || e2e_fail "no tune in the audio stream: $(cat "$E2E_TMP/tones")"
+awk '
+  function near(value, want, within) { return value >= want - within && value <= want + within }
+  $1 == "tone" { tones++; len = $3 }
+  $1 == "part" { p++; plen[p] = $3; phz[p] = $4 }
+  END {
+    split("330 440 495 440 330", hz, " "); split("400 400 400 650 650", ms, " ")
+    ok = tones == 1 && len == 2500 * 48 && p == 5
+    for (i = 1; i <= 5; i++) ok = ok && near(phz[i], hz[i], 0.5) && near(plen[i], ms[i] * 48, 48)
+    exit !ok
+  }' "$E2E_TMP/tones" || e2e_fail "the tune in the audio stream is not the title tune: $(cat "$E2E_TMP/tones")"
+game_stop
+pass "the title's tune, exact, through SDL's audio"
+
 # Ctrl+Break on the title and the close button in the intro end it with 255.
 SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
 game_window
@@ -119,6 +144,15 @@ game_wait_intro
 python3 "$E2E_DIR/close_window.py" "$E2E_WID" || e2e_fail "could not press the close button"
 ends_with_255 "the close button during the intro"
 pass "the close button: 255"
+
+# Logging off: wineboot ends the session as Windows does, with
+# WM_QUERYENDSESSION and WM_ENDSESSION to every window.
+SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
+game_window
+game_wait_intro
+wineboot --end-session >/dev/null 2>&1 || true
+ends_with_255 "logging off during the intro"
+pass "logging off: 255"
 
 # The title in the window and, after Alt+Enter, on the whole screen, sharp.
 SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL"
