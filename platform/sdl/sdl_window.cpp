@@ -26,17 +26,17 @@ std::string Environment(const char* name) {
 // to its offscreen driver without a display, and the game would wait for
 // keys nobody can type. X comes first where both are there, as SDL itself
 // prefers; Wayland is asked only in a Wayland session, as its library
-// complains on stderr elsewhere; Windows has its one driver. SDL_VIDEODRIVER
-// in the environment still decides over this, but not to a driver that shows
-// nothing (ShowsPicture); set but empty it chooses nothing, where SDL would
-// try all of its drivers.
+// complains on stderr elsewhere. SDL_VIDEODRIVER in the environment still
+// decides over this, but not to a driver that shows nothing (ShowsPicture);
+// set but empty it chooses nothing, where SDL would try all of its drivers.
 // True where SDL may try Wayland.
 bool ChooseVideoDrivers() {
   bool waylandSession = !Environment("WAYLAND_DISPLAY").empty();
   bool chosen = !Environment("SDL_VIDEODRIVER").empty();
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
-                          waylandSession ? "x11,wayland,kmsdrm,windows" : "x11,kmsdrm,windows",
+#ifndef _WIN32  // Windows has its one driver, which SDL takes by itself
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, waylandSession ? "x11,wayland,kmsdrm" : "x11,kmsdrm",
                           chosen ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);
+#endif
   // A turn-based game may wait for a key for hours: let the screen saver come.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   return waylandSession || chosen;
