@@ -160,7 +160,10 @@ game_window
 game_wait_intro
 game_type enter
 game_wait_for 30 game_shows "$E2E_TMP/title.png"
-[ -z "$shots" ] || e2e_shot "$shots/window-1366x768.png"
+if [ -n "$shots" ]; then
+  e2e_shot "$shots/window-1366x768.png"
+  xwd -root -silent | convert xwd:- "$shots/desktop-1366x768.png"
+fi
 e2e_keys alt+Return
 shows_full_screen() { e2e_shows "$E2E_TMP/title.png" root; }
 e2e_until 15 shows_full_screen || e2e_fail "full screen does not show the title: $(cat "$E2E_TMP/shows")"
