@@ -35,6 +35,44 @@ chmod +x "$E2E_TMP/gerippel" "$E2E_TMP/gerippel-headless"
 export GERIPPEL=$E2E_TMP/gerippel GERIPPEL_HEADLESS=$E2E_TMP/gerippel-headless
 export GERIPPEL_KEY_TABLE=$out/host/key_table.tsv
 
+passed=0
+pass() { echo "PASS: $*"; passed=$((passed + 1)); }
+
+# The programs need no DLL beside Windows' own: SDL2, zlib and the C and C++
+# runtime are in them.
+for exe in "$game_dir"/*.exe; do
+  dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr 'A-Z' 'a-z' | sort)
+  others=$(grep -vxE 'kernel32|msvcrt|user32|gdi32|shell32|advapi32|ole32|oleaut32|imm32|setupapi|version|winmm|cfgmgr32|hid|dinput8|uuid' \
+    <<<"${dlls//.dll/}" || true)
+  [ -z "$others" ] || e2e_fail "${exe##*/} needs DLLs Windows does not have: $others"
+done
+# gerippel.exe carries the skeleton in each size of the desktop's icons, as
+# gerippel-icon draws them (the .ico's pictures are PNGs, kept whole in the
+# .exe), and its version.
+version=${game_dir##*/gerippel-}; version=${version%-win64}
+python3 - "$out/game/windows/gerippel.ico" "$game_dir/gerippel.exe" "$version" <<'PY' || e2e_fail "gerippel.exe lacks its icon or its version"
+import struct, sys
+ico, exe, version = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read(), sys.argv[3]
+count = struct.unpack_from("<HHH", ico)[2]
+sizes = []
+for i in range(count):
+    w, h, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * i)
+    sizes.append(w or 256)
+    assert ico[offset:offset + size] in exe, f"the {w or 256}px picture is not in the .exe"
+assert sizes == [16, 32, 48, 64, 128, 256], sizes
+# A value follows its key at the next 4-byte boundary.
+key = "FileVersion\0".encode("utf-16-le")
+at = exe.find(key) + len(key)
+assert exe[at:at + 4 + 2 * len(version) + 2].find((version + "\0").encode("utf-16-le")) in (0, 2), "no FileVersion " + version
+PY
+for size in 16 32 48 64 128 256; do
+  "$out/host/tools/icon/gerippel-icon" "$size" "$E2E_TMP/icon-$size.png"
+  i=$(( $(echo "16 32 48 64 128 256" | tr ' ' '\n' | grep -nx "$size" | cut -d: -f1) - 1 ))
+  [ "$(compare -metric AE "$out/game/windows/gerippel.ico[$i]" "$E2E_TMP/icon-$size.png" null: 2>&1)" = 0 ] ||
+    e2e_fail "the ${size}px Windows icon is not the desktop's"
+done
+pass "no DLLs beyond Windows' own; the skeleton icon in all sizes and the version in gerippel.exe"
+
 e2e_xvfb 1366x768x24
 began=$(e2e_now_ms)
 [ -d "$WINEPREFIX" ] || echo "Making wine's prefix in $WINEPREFIX (once)."
@@ -55,9 +93,6 @@ ends_with_255() {
   [ "$E2E_RC" -eq 255 ] || e2e_fail "$1: exit code $E2E_RC, not 255"
   echo "$1: exit code 255 after $(( $(e2e_now_ms) - began )) ms"
 }
-
-passed=0
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 
 # The reference outputs, byte for byte.
 bash "$here/../reference/outputs.sh" "$GERIPPEL_HEADLESS" --check || e2e_fail "the reference outputs differ"
