@@ -85,8 +85,7 @@ std::string SameFile(const Named& a, const Named& b) {
 
 }  // namespace
 
-std::string CheckDistinctFiles(const Arguments& arguments, const OutputFile* soundLog,
-                               const OutputFile* wav) {
+std::string CheckDistinctFiles(const Arguments& arguments, const std::vector<NamedOutput>& outputs) {
   std::vector<Named> files;
   if (const std::optional<std::string>& path = arguments.keysFile) {
     bool isStdin = *path == "-";
@@ -95,9 +94,7 @@ std::string CheckDistinctFiles(const Arguments& arguments, const OutputFile* sou
                      {},
                      {}});
   }
-  for (const auto& [option, file] : {std::pair{"--sound-log", soundLog}, std::pair{"--wav", wav}}) {
-    if (file) files.push_back(FromOutput(option, *file));
-  }
+  for (const auto& [option, file] : outputs) files.push_back(FromOutput(option, *file));
   for (size_t i = 0; i < files.size(); ++i) {
     for (size_t j = i + 1; j < files.size(); ++j) {
       if (files[i].identity && files[i].identity == files[j].identity) {

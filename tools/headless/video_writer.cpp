@@ -108,17 +108,6 @@ bool PutFrames(HelperProgram& ffmpeg, const png::ScreenRecording& recording) {
 
 }  // namespace
 
-std::optional<VideoFormat> VideoFormatOf(std::string_view path) {
-  auto endsWith = [path](std::string_view ending) {
-    return path.size() > ending.size() &&
-           std::equal(ending.begin(), ending.end(), path.end() - ending.size(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-  };
-  if (endsWith(".webm")) return VideoFormat::WebM;
-  if (endsWith(".mp4")) return VideoFormat::Mp4;
-  return std::nullopt;
-}
-
 std::string VideoWriter::Prepare(const std::string& path) {
   format_ = VideoFormatOf(path).value_or(VideoFormat::WebM);
   ffmpeg_ = FindProgram("ffmpeg");
