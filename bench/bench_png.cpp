@@ -7,32 +7,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/turn_state.h"
 #include "bench/with_graphics.h"
-#include "game/game_state.h"
-#include "pictures/dog.h"
-#include "pictures/scene.h"
 #include "platform/pc.h"
 #include "tools/headless/png_writer.h"
 
 namespace {
 
-void DrawTurn() {
-  GameState game{};
-  game.skelX = 300;
-  game.skelY = 300;
-  game.dogX = 250;
-  game.dogY = 260;
-  game.torches[0] = {200, 200, 1};
-  game.torches[1] = {260, 420, 0};
-  game.torches[2] = {100, 100, 1};
-  game.torches[3] = {360, 80, 0};
-  DrawScene(game);
-  DrawDog(game.dogX, game.dogY);
-}
-
 void BM_PngShot(benchmark::State& state) {
   bench::RunWithGraphics(state, [](benchmark::State& running) {
-    DrawTurn();
+    bench::DrawTurn(bench::MidGame());
     for (auto _ : running) benchmark::DoNotOptimize(cli::EncodePng(pc::ThePc().screen));
   });
 }
@@ -41,7 +25,7 @@ BENCHMARK(BM_PngShot);
 // Only the compressed rows: the chunks around them are a few dozen bytes.
 void BM_PngPlainZlib(benchmark::State& state) {
   bench::RunWithGraphics(state, [](benchmark::State& running) {
-    DrawTurn();
+    bench::DrawTurn(bench::MidGame());
     const pc::Screen& screen = pc::ThePc().screen;
     std::vector<uint8_t> rows(480 * 321);
     std::vector<uint8_t> packed(compressBound(rows.size()));

@@ -1,53 +1,34 @@
 // One game turn's drawing: the frame (torches, flames, figure) and the dog over
-// it, on the screen the game draws into.
+// it, on the screen the game draws into. Its reference is the same pictures
+// over plain graphics calls (bench/plain/).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "bench/turn_state.h"
 #include "bench/with_graphics.h"
 #include "platform/pc.h"
-#include "game/game_state.h"
-#include "pictures/dog.h"
-#include "pictures/scene.h"
 
 namespace {
 
-// A game under way: two torches lit, so their flames are drawn, the dog a few
-// steps behind the figure.
-GameState MidGame() {
-  GameState state{};
-  state.skelX = 300;
-  state.skelY = 300;
-  state.dogX = 250;
-  state.dogY = 260;
-  state.torches[0] = {200, 200, 1};
-  state.torches[1] = {260, 420, 0};
-  state.torches[2] = {100, 100, 1};
-  state.torches[3] = {360, 80, 0};
-  state.litCount = 2;
-  return state;
-}
-
 void BM_TurnDrawing(benchmark::State& state) {
-  const GameState game = MidGame();
-  bench::TimeDrawing(state, [&] {
-    DrawScene(game);
-    DrawDog(game.dogX, game.dogY);
+  const GameState game = bench::MidGame();
+  bench::TimeDrawing(state, [&] { bench::DrawTurn(game); });
+  bench::RunWithGraphics(state, [&](benchmark::State&) {
+    bench::DrawTurn(game);
+    state.counters["picture"] = bench::Fingerprint(pc::ThePc().screen.Data());
   });
 }
 BENCHMARK(BM_TurnDrawing);
 
-}  // namespace
-
-// The plainest code that puts the same picture on the screen: the turn's
-// picture, taken once, written back as a cleared screen and a memset for each
-// run of one colour.
+// The floor under any way of drawing it, for information: the turn's picture,
+// taken once, written back as a cleared screen and a memset for each run of
+// one colour.
 void BM_TurnPixelsPlain(benchmark::State& state) {
-  const GameState game = MidGame();
+  const GameState game = bench::MidGame();
   bench::RunWithGraphics(state, [&](benchmark::State& running) {
-    DrawScene(game);
-    DrawDog(game.dogX, game.dogY);
+    bench::DrawTurn(game);
     struct Run { int at, length; uint8_t color; };
     std::vector<Run> runs;
     const uint8_t* picture = pc::ThePc().screen.Data();
@@ -68,3 +49,5 @@ void BM_TurnPixelsPlain(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_TurnPixelsPlain);
+
+}  // namespace

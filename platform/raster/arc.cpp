@@ -36,8 +36,20 @@ bool ArcAngles::Contains(double angle) const {
   return angle >= start || angle <= end;
 }
 
+bool ArcAngles::EndWithin(int low) const {
+  return !full && ((low < start && start < low + 90) || (low < end && end < low + 90));
+}
+
 bool ArcAngles::ContainsPixel(int dx, int dyUp) const {
-  return full || (dx == 0 && dyUp == 0) || Contains(PixelAngle(dx, dyUp));
+  if (full || (dx == 0 && dyUp == 0)) return true;
+  if (dx != 0 && dyUp != 0) {
+    // Off the axes a pixel's angle lies strictly inside its quadrant: when
+    // neither end of the arc does, the arc holds all of it or none, and the
+    // pixel's own angle is not needed.
+    const int low = dyUp > 0 ? (dx > 0 ? 0 : 90) : (dx < 0 ? 180 : 270);
+    if (!EndWithin(low)) return Contains(low + 45);
+  }
+  return Contains(PixelAngle(dx, dyUp));
 }
 
 double PixelAngle(int64_t dx, int64_t dyUp) {
@@ -47,7 +59,9 @@ double PixelAngle(int64_t dx, int64_t dyUp) {
   // The angle within the quadrant, from the flatter of the two ratios so
   // that 45 degrees comes out exactly.
   double q;
-  if (ax == ay) {
+  if (ay == 0 || ax == 0) {
+    q = ay == 0 ? 0 : 90;
+  } else if (ax == ay) {
     q = 45;
   } else if (ay < ax) {
     q = Degrees(std::atan(static_cast<double>(ay) / static_cast<double>(ax)));

@@ -27,6 +27,9 @@ struct ArcAngles {
   static ArcAngles FromDegrees(int startAngle, int endAngle);
   // True for an angle (0 <= angle < 360) that lies within the arc.
   bool Contains(double angle) const;
+  // True when the start or the end lies strictly between `low` and low + 90
+  // (0, 90, 180 or 270): else the arc holds all of that quadrant or none.
+  bool EndWithin(int low) const;
   // True for the pixel (dx, dyUp) from the centre when its angle lies within
   // the arc; the centre itself lies within every arc.
   bool ContainsPixel(int dx, int dyUp) const;

@@ -10,6 +10,7 @@
 // with both 0 the centre pixel alone.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pc::raster {
@@ -28,6 +29,8 @@ class EllipseShape {
   // The outline covers dx = OutlineStart(dy) .. HalfWidth(dy) on row dy and
   // the same run mirrored to the left. Only for rows with |dy| <= y radius.
   int OutlineStart(int dy) const;
+  // The same from the half widths of the row and of the next one out.
+  static int OutlineStart(int halfWidth, int nextHalfWidth) { return std::min(nextHalfWidth + 1, halfWidth); }
 
  private:
   // True for the pixel (x, y), both 0 or more, inside the disc.

@@ -12,13 +12,18 @@ void FillMask::Take(int y, int left, int right) {
   std::memset(&taken_[y * kScreenWidth + left], 1, static_cast<size_t>(right - left + 1));
   top_ = std::min(top_, y);
   bottom_ = std::max(bottom_, y);
+  left_ = std::min(left_, left);
+  right_ = std::max(right_, right);
 }
 
 void FillMask::Clear() {
-  if (bottom_ < top_) return;
-  std::memset(&taken_[top_ * kScreenWidth], 0, static_cast<size_t>(bottom_ - top_ + 1) * kScreenWidth);
+  for (int y = top_; y <= bottom_; ++y) {
+    std::memset(&taken_[y * kScreenWidth + left_], 0, static_cast<size_t>(right_ - left_ + 1));
+  }
   top_ = kScreenHeight;
   bottom_ = -1;
+  left_ = kScreenWidth;
+  right_ = -1;
 }
 
 void FloodFill(Screen& screen, FillMask& mask, int x, int y, uint8_t border, const FillStyle& fill) {

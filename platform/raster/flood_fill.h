@@ -11,8 +11,8 @@ namespace pc::raster {
 
 // The pixels a fill has taken into its region: the fill may write the border
 // colour, or leave a pixel as it was, so the screen alone cannot tell. Made
-// once and clear between fills: a fill clears the rows it marked before it
-// returns, so a small fill costs no more than its region.
+// once and clear between fills: a fill clears the box round what it marked before
+// it returns, so a small fill costs no more than its region.
 class FillMask {
  public:
   bool Taken(int x, int y) const { return taken_[y * kScreenWidth + x] != 0; }
@@ -21,8 +21,11 @@ class FillMask {
 
  private:
   std::vector<uint8_t> taken_ = std::vector<uint8_t>(kScreenWidth * kScreenHeight);
+  // The box round the marked spans.
   int top_ = kScreenHeight;
   int bottom_ = -1;
+  int left_ = kScreenWidth;
+  int right_ = -1;
 };
 
 // Fills, with the fill, every pixel that can be reached from (x, y) by steps
