@@ -1,46 +1,27 @@
-// One frame of the intro's sparkle: a random pixel in each rectangle of the
-// logo and one in the dot, with the random numbers drawn as the intro draws
-// them.
+// The game's own intro, ShowIntro, on the headless host: its key arrives
+// during frame N, so a run draws N sparkle frames between opening and
+// closing graphics. bench/frames.py takes one frame as the difference of
+// two lengths, per frame: what the intro costs beyond its start and end.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
-#include "bench/with_graphics.h"
-#include "platform/console.h"
-#include "platform/graph.h"
-#include "screens/intro_logo.h"
+#include "platform/headless/headless_host.h"
+#include "platform/program.h"
+#include "screens/intro.h"
 
 namespace {
 
-void SparkleLetter(const LogoLetter& letter, uint16_t color) {
-  for (int16_t i = 0; i < letter.count; ++i) {
-    const LogoRect& rect = letter.rects[i];
-    int16_t x = static_cast<int16_t>(rect.left + Random(kLogoStroke));
-    int16_t y = static_cast<int16_t>(rect.top + Random(static_cast<uint16_t>(rect.height)));
-    PutPixel(x, y, color);
-  }
-}
+constexpr pc::Micros kFrame = 20000;  // the intro's Delay(20)
 
-void SparkleFrame() {
-  constexpr uint16_t kFixedColors[4] = {1, 2, 4, 5};
-  SparkleLetter(kLogoLetters[0], Random(3) + 12);
-  uint16_t dotColor = Random(15);
-  int16_t x = static_cast<int16_t>(132 + Random(15));
-  int16_t y = static_cast<int16_t>(185 + Random(15));
-  PutPixel(x, y, dotColor);
-  SparkleLetter(kLogoLetters[1], Random(3) + 15);
-  for (int letter = 2; letter < 6; ++letter) SparkleLetter(kLogoLetters[letter], kFixedColors[letter - 2]);
-}
-
-void IntroLoop(benchmark::State& state) {
-  Randomize();
+void BM_ShowIntro(benchmark::State& state) {
+  const auto frames = static_cast<pc::Micros>(state.range(0));
+  pc::HeadlessHost::Options options;
+  // Enter, during the last frame's delay.
+  options.script = {{.at = (frames - 1) * kFrame + 1, .isBreak = false, .key = {13, 0x1C}}};
+  pc::HeadlessHost host(options);
   for (auto _ : state) {
-    SparkleFrame();
-    bench::KeepScreen();
+    if (pc::RunProgram(host, ShowIntro).exitCode != 0) state.SkipWithError("the intro did not end normally");
   }
 }
-
-void BM_IntroFrame(benchmark::State& state) { bench::RunWithGraphics(state, IntroLoop); }
-BENCHMARK(BM_IntroFrame);
+BENCHMARK(BM_ShowIntro)->Arg(1)->Arg(501);
 
 }  // namespace

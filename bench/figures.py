@@ -1,4 +1,6 @@
-"""How every bench step reports: one line per figure, its goal, met or MISSED."""
+"""How every bench step reports: one line per figure, its goal, met or MISSED;
+or, for a figure no player could tell from its goal, a line of information
+that neither meets nor misses anything."""
 
 import statistics
 import sys
@@ -12,6 +14,11 @@ def report(name, value, unit, goal, met):
     if not met:
         missed += 1
     print(f"{name}: {value} {unit} (goal: {goal}) {'met' if met else 'MISSED'}", flush=True)
+
+
+def info(name, value, unit, about):
+    """Prints `name: value unit (information: about)`; it never fails a run."""
+    print(f"{name}: {value} {unit} (information: {about})", flush=True)
 
 
 def not_measured(name, why):

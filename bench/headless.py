@@ -1,6 +1,7 @@
-"""gerippel-headless as a user runs it: a whole scripted game, and the turns
-per second of a long one, against the drawing and showing the benchmarks
-measure in the same run and the tool's own start-up."""
+"""gerippel-headless as a user runs it: a whole scripted game, against the
+drawing and showing the benchmarks measure in the same run and the tool's own
+start-up; the turns per second of a long one, against the plainest code that
+draws a turn's pixels (bench/plain/); and a shot, against a plain zlib writer."""
 
 import os
 import subprocess
@@ -9,6 +10,7 @@ import tempfile
 import time
 
 import benchmarks
+import frames
 import walk
 from figures import median, note, not_measured, report
 from indexed_png import colours_in, plain_png_size
@@ -94,23 +96,25 @@ def main(build):
         plain_size = plain_png_size(os.path.join(folder, "shots", "final.png"))
         shot_size = os.path.getsize(os.path.join(folder, "shots", "final.png"))
 
-    parts = ["BM_TurnDrawing", "BM_TitleDrawing", "BM_IntroFrame", "BM_BaselineMemcpyScreen",
-             "BM_PngShot", "BM_PngPlainZlib"]
-    cost = benchmarks.medians(build, parts)
-    if any(p not in cost for p in parts):
+    parts = ["BM_TurnDrawing", "BM_TitleDrawing", "BM_BaselineMemcpyScreen", "BM_PngShot", "BM_PngPlainZlib"] + [
+        f"BM_ShowIntro/{n}" for n in frames.INTRO_FRAMES]
+    cost, _ = benchmarks.alternating(build, [("gerippel_bench", parts), ("plain_turn_bench", ["BM_TurnDrawingPlain"])])
+    intro_frame = frames.intro_frame(cost)
+    if any(p not in cost for p in parts + ["BM_TurnDrawingPlain"]):
         for name in names:
             not_measured(name, "the benchmarks of its parts are missing")
         return
     start = median(starts)
-    # Queued keys are played straight through: a turn is its drawing alone.
-    turn_limit = cost["BM_TurnDrawing"]
+    # Queued keys are played straight through: a turn is its drawing alone,
+    # at best as fast as the plain code draws the same pixels.
+    turn_limit = cost["BM_TurnDrawingPlain"]
 
     if None in games:
         not_measured(names[0], "a run of the game failed")
     else:
         whole = median(games)
         drawing = (GAME_TURNS * cost["BM_TurnDrawing"] + cost["BM_TitleDrawing"]
-                   + INTRO_FRAMES * cost["BM_IntroFrame"] + SHOWS * cost["BM_BaselineMemcpyScreen"])
+                   + INTRO_FRAMES * intro_frame + SHOWS * cost["BM_BaselineMemcpyScreen"])
         ratio = whole / (start + drawing)
         report(names[0], f"{whole * 1e3:.1f}", f"ms wall for intro, title, {GAME_TURNS} turns and end screen, "
                f"{ratio:.2f}× its parts (start-up {start * 1e3:.1f} ms + drawing and showing "
@@ -121,8 +125,8 @@ def main(build):
         per_turn = (median(longs) - median(shorts)) / (LONG_TURNS - GAME_TURNS)
         ratio = per_turn / turn_limit
         report(names[1], f"{1 / per_turn:,.0f}", f"turns/s of CPU time over {LONG_TURNS:,} queued turns "
-               f"({per_turn * 1e6:.1f} µs a turn, {ratio:.2f}× a turn's drawing, {turn_limit * 1e6:.1f} µs)",
-               f"≤ {GOAL:g}× a turn's drawing", ratio <= GOAL)
+               f"({per_turn * 1e6:.1f} µs a turn, {ratio:.2f}× the plain code's drawing of a turn, "
+               f"{turn_limit * 1e6:.1f} µs)", f"≤ {GOAL:g}× the plain code's turn", ratio <= GOAL)
     png_ratio = cost["BM_PngShot"] / cost["BM_PngPlainZlib"]
     size_ratio = shot_size / plain_size
     report(names[2], f"{cost['BM_PngShot'] * 1e3:.2f}",

@@ -8,6 +8,15 @@
 #include "platform/program.h"
 
 namespace bench {
+namespace {
+
+// Keeps the optimiser from dropping what was drawn into the screen.
+void KeepScreen() {
+  benchmark::DoNotOptimize(pc::ThePc().screen.Data());
+  benchmark::ClobberMemory();
+}
+
+}  // namespace
 
 void RunWithGraphics(benchmark::State& state, const std::function<void(benchmark::State&)>& loop) {
   pc::HeadlessHost host({});
@@ -32,11 +41,6 @@ void TimeDrawing(benchmark::State& state, const std::function<void()>& draw) {
       KeepScreen();
     }
   });
-}
-
-void KeepScreen() {
-  benchmark::DoNotOptimize(pc::ThePc().screen.Data());
-  benchmark::ClobberMemory();
 }
 
 }  // namespace bench

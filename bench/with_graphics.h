@@ -11,7 +11,5 @@ namespace bench {
 void RunWithGraphics(benchmark::State& state, const std::function<void(benchmark::State&)>& loop);
 // Times `draw`, once an iteration, with graphics open.
 void TimeDrawing(benchmark::State& state, const std::function<void()>& draw);
-// Keeps the optimiser from dropping what was drawn into the screen.
-void KeepScreen();
 
 }  // namespace bench
