@@ -1,57 +1,88 @@
 /* The least an SDL2 program does to show a picture the way the game does,
- * through the window's own surface (no renderer, no OpenGL), and be ready
- * to sound: it opens a window, a 48 kHz mono audio device, and presents one
- * frame. The whole-process figures of the game are measured against it in
- * the same run, as most of a start is SDL's own. It is linked with the C++
- * runtime, as the game is (bench/CMakeLists.txt).
+ * through the window's own surface (no renderer, no OpenGL). The
+ * whole-process figures of the game are measured against it in the same
+ * run, as most of a start is SDL's own. It is linked with the C++ runtime,
+ * as the game is (bench/CMakeLists.txt).
  *
- *   bare_sdl [--size WxH | --fullscreen] [N | --sparkle]
+ *   bare_sdl [--size WxH | --fullscreen] [--squares FILE] [N | --sparkle]
  *
  * The window is 640x480, or WxH, or covers the whole screen (moved and
  * sized to it, as the game covers a screen without a window manager). It
- * presents one frame and ends, or then presents a new frame, all of the
- * window, for each of N key presses. With --sparkle it sends, every 20 ms
- * until it is killed, as many squares as a frame of the game's intro does,
- * each the size of one of the game's tiles in a 4:3 box filling the window
- * (the game itself sends smaller ones where only part of a tile changed):
- * about the least a program pays for such frames. */
+ * presents one frame, all of the window. Then, for each of N key presses,
+ * or with --sparkle every 20 ms until it is killed, it fills and sends the
+ * next frame of FILE: one line a frame, the rectangles the game sent for it
+ * as "X Y W H" each (bench/present_trace.c notes them), again from the first
+ * when the last has been sent; without FILE, the whole window each time.
+ * With N it opens a 48 kHz mono audio device, as the game does to play its
+ * speaker; with --sparkle none, as the game's intro is silent. */
 #include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#define MAX_FRAMES 4096
+#define MAX_SQUARES 1024
+#define SPARKLE_FRAME_MS 20
+
+typedef struct {
+  int count;
+  SDL_Rect* squares;
+} Frame;
+
+static Frame frames[MAX_FRAMES];
+static int frameCount = 0;
+
+/* Reads FILE into frames; 0 when it cannot be read. */
+static int ReadFrames(const char* path) {
+  FILE* file = fopen(path, "r");
+  if (!file) return 0;
+  static char line[MAX_SQUARES * 48];
+  while (frameCount < MAX_FRAMES && fgets(line, sizeof line, file)) {
+    SDL_Rect squares[MAX_SQUARES];
+    int count = 0, used = 0, x, y, w, h;
+    for (const char* at = line; count < MAX_SQUARES && sscanf(at, "%d %d %d %d%n", &x, &y, &w, &h, &used) == 4;
+         at += used) {
+      squares[count++] = (SDL_Rect){x, y, w, h};
+    }
+    if (count == 0) continue;
+    frames[frameCount].count = count;
+    frames[frameCount].squares = malloc(sizeof(SDL_Rect) * (size_t)count);
+    if (!frames[frameCount].squares) break;
+    memcpy(frames[frameCount].squares, squares, sizeof(SDL_Rect) * (size_t)count);
+    ++frameCount;
+  }
+  fclose(file);
+  return frameCount > 0;
+}
 
 static void Silence(void* userdata, Uint8* stream, int length) {
   (void)userdata;
   memset(stream, 0, (size_t)length);
 }
 
-/* A picture: the surface filled, and all of it sent to the display. */
-static void Present(SDL_Window* window, int shade) {
+/* The next frame: its squares, or the whole window without any, filled with
+ * a new shade and sent to the display. */
+static void Present(SDL_Window* window) {
+  static int next = 0, shade = 0;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
-  SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, (Uint8)shade, (Uint8)shade, (Uint8)shade));
-  SDL_UpdateWindowSurface(window);
+  shade = (shade + 40) & 255;
+  Uint32 color = SDL_MapRGB(surface->format, (Uint8)shade, (Uint8)shade, (Uint8)shade);
+  if (frameCount == 0) {
+    SDL_FillRect(surface, NULL, color);
+    SDL_UpdateWindowSurface(window);
+    return;
+  }
+  const Frame* frame = &frames[next];
+  next = (next + 1) % frameCount;
+  for (int i = 0; i < frame->count; ++i) SDL_FillRect(surface, &frame->squares[i], color);
+  SDL_UpdateWindowSurfaceRects(window, frame->squares, frame->count);
 }
 
-/* About as many rectangles as the intro's frames send, once its fixed
- * letters have filled in. */
-#define SPARKLE_SQUARES 20
-#define SPARKLE_FRAME_MS 20
-
-/* Squares at random places, filled and sent, a frame every 20 ms. */
+/* A frame every 20 ms until the window is closed or the program killed. */
 static void Sparkle(SDL_Window* window) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (!surface) return;
-  int side = 8 * (surface->h * 4 / 3 < surface->w ? surface->h : surface->w * 3 / 4) / 480;
-  if (side < 1 || side >= surface->w || side >= surface->h) return;
-  SDL_Rect squares[SPARKLE_SQUARES];
   for (;;) {
-    for (int i = 0; i < SPARKLE_SQUARES; ++i) {
-      SDL_Rect square = {rand() % (surface->w - side), rand() % (surface->h - side), side, side};
-      SDL_FillRect(surface, &square, (Uint32)rand());
-      squares[i] = square;
-    }
-    SDL_UpdateWindowSurfaceRects(window, squares, SPARKLE_SQUARES);
+    Present(window);
     Uint32 wake = SDL_GetTicks() + SPARKLE_FRAME_MS;
     SDL_Event event;
     while (!SDL_TICKS_PASSED(SDL_GetTicks(), wake)) {
@@ -69,22 +100,26 @@ int main(int argc, char** argv) {
       sparkle = 1;
     } else if (strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
       if (sscanf(argv[++i], "%dx%d", &width, &height) != 2) return 2;
+    } else if (strcmp(argv[i], "--squares") == 0 && i + 1 < argc) {
+      if (!ReadFrames(argv[++i])) return 2;
     } else {
       keys = atoi(argv[i]);
     }
   }
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return 1;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (sparkle ? 0 : SDL_INIT_AUDIO)) != 0) return 1;
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   SDL_Rect screen;
   if (fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
     x = screen.x, y = screen.y, width = screen.w, height = screen.h;
   }
   SDL_Window* window = SDL_CreateWindow("bare", x, y, width, height, 0);
-  if (!window || !SDL_GetWindowSurface(window)) return 1;
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : NULL;
+  if (!surface) return 1;
 
-  if (sparkle) {  /* silent, as the game's intro is */
-    Present(window, 0);
+  SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window);
+  if (sparkle) {
     Sparkle(window);
     SDL_Quit();
     return 0;
@@ -102,13 +137,11 @@ int main(int argc, char** argv) {
   if (audio == 0) return 1;
   SDL_PauseAudioDevice(audio, 0);
 
-  Present(window, 0);
-  int shade = 0;
   SDL_Event event;
   while (keys > 0 && SDL_WaitEvent(&event)) {
     if (event.type == SDL_QUIT) break;
     if (event.type == SDL_KEYDOWN) {
-      Present(window, shade = (shade + 40) & 255);
+      Present(window);
       --keys;
     }
   }

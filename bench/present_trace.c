@@ -3,6 +3,8 @@
  * monotonic clock in nanoseconds:
  *   present NS            SDL_UpdateWindowSurface(Rects) or SDL_RenderPresent
  *                         has returned: a frame is shown
+ *   squares NS X Y W H... the rectangles SDL_UpdateWindowSurfaceRects sent,
+ *                         written just before that frame's present line
  *   key NS                SDL has handed the program a key press
  *   audio-init NS         the program starts SDL's audio
  *   audio NS SAMPLES      the audio callback was asked for SAMPLES samples
@@ -19,12 +21,17 @@
 
 static int traceFd = -2;
 
-static void Trace(const char* what, long long extra) {
+/* The trace file, opened at the first line. */
+static int TraceFile(void) {
   if (traceFd == -2) {
     const char* path = getenv("GERIPPEL_BENCH_TRACE");
     traceFd = path ? open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
   }
-  if (traceFd < 0) return;
+  return traceFd;
+}
+
+static void Trace(const char* what, long long extra) {
+  if (TraceFile() < 0) return;
   struct timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   char line[96];
@@ -52,10 +59,29 @@ int SDL_UpdateWindowSurface(SDL_Window* window) {
   return result;
 }
 
+/* The rectangles of a frame, one line, so that a plain program can send the
+ * same ones (bare_sdl --squares). */
+static void TraceSquares(const SDL_Rect* rects, int count) {
+  if (TraceFile() < 0 || count <= 0) return;
+  size_t size = 48 + (size_t)count * 48, used = 0;
+  char* line = malloc(size);
+  if (!line) return;
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  used += (size_t)snprintf(line, size, "squares %lld", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+  for (int i = 0; i < count; ++i) {
+    used += (size_t)snprintf(line + used, size - used, " %d %d %d %d", rects[i].x, rects[i].y, rects[i].w, rects[i].h);
+  }
+  line[used++] = '\n';
+  if (write(traceFd, line, used) < 0) traceFd = -1;
+  free(line);
+}
+
 int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
   static int (*real)(SDL_Window*, const SDL_Rect*, int);
   if (!real) real = (int (*)(SDL_Window*, const SDL_Rect*, int))Next("SDL_UpdateWindowSurfaceRects");
   int result = real(window, rects, count);
+  TraceSquares(rects, count);
   Trace("present", -1);
   return result;
 }

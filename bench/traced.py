@@ -47,6 +47,25 @@ class Traced:
         self._lines += [line.split() for line in complete.decode().splitlines()]
         return [int(f[1]) for f in self._lines if f[0] == kind]
 
+    def squares(self, after_ns, before_ns):
+        """The rectangles of each frame sent between the two times, as the
+        "X Y W H ..." text bare_sdl --squares reads."""
+        self.events("squares")
+        return [" ".join(f[2:]) for f in self._lines if f[0] == "squares" and after_ns < int(f[1]) < before_ns]
+
+    def wakeups(self):
+        """How often the process's threads have slept and been woken so far:
+        the sum of their voluntary context switches."""
+        total = 0
+        folder = f"/proc/{self.process.pid}/task"
+        for task in os.listdir(folder):
+            try:
+                with open(f"{folder}/{task}/status") as status:
+                    total += sum(int(line.split()[1]) for line in status if line.startswith("voluntary_ctxt_switches"))
+            except FileNotFoundError:  # a thread that has just ended
+                pass
+        return total
+
     def audio_buffers(self):
         """(ns, samples) of every audio callback so far."""
         self.events("audio")
