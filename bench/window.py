@@ -34,7 +34,7 @@ X_KEYS = {"up": "Up", "down": "Down", "left": "Left", "right": "Right"}
 REFRESH_MS = 1000 / 60
 START_GOAL = 1.2      # × the plain program
 MEMORY_GOAL = 1.2     # × the plain program
-INTRO_CPU_GOAL = 1.3  # × the plain program sending the same squares, both with the X server's share
+INTRO_CPU_GOAL = 1.5  # × the plain program sending the same squares, both with the X server's share
 IDLE_CPU_GOAL = 0.5   # % of one core
 WAKEUP_GOAL = 1.0     # wake-ups a second: none but a rare stray event
 

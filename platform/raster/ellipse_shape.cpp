@@ -15,7 +15,7 @@ bool EllipseShape::Inside(int64_t x, int64_t y) const {
     const Wide height = 2 * Wide(b_) + 1;
     return 4 * Wide(x) * x * height * height + 4 * Wide(y) * y * width * width < width * width * height * height;
   };
-  return a_ < 16384 && b_ < 16384 ? test(uint64_t{}) : test((unsigned __int128){});
+  return a_ < 16384 && b_ < 16384 ? test(uint64_t{0}) : test(static_cast<unsigned __int128>(0));
 }
 
 int EllipseShape::HalfWidth(int dy) const {

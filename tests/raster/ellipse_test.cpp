@@ -222,5 +222,22 @@ TEST(Ellipse, ShortArcStillReachesItsEnds) {
   EXPECT_EQ(lit, (std::set<Point>{{102, 100}}));
 }
 
+TEST(Ellipse, ArcHoldsAPixelExactlyWhenItsAngleLiesWithin) {
+  // Ends on the axes, inside one quadrant, both in one, across 360, and a
+  // single angle: the quadrant shortcut must agree with the pixel's angle.
+  const int kArcs[][2] = {{0, 90}, {90, 0}, {0, 180}, {90, 180}, {30, 200}, {10, 80}, {300, 45}, {45, 45},
+                          {359, 1}, {270, 360}};
+  for (const auto& angles : kArcs) {
+    const ArcAngles arc = ArcAngles::FromDegrees(angles[0], angles[1]);
+    for (int dyUp = -30; dyUp <= 30; ++dyUp) {
+      for (int dx = -30; dx <= 30; ++dx) {
+        const bool expected = (dx == 0 && dyUp == 0) || arc.Contains(PixelAngle(dx, dyUp));
+        ASSERT_EQ(arc.ContainsPixel(dx, dyUp), expected)
+            << angles[0] << " to " << angles[1] << ", pixel (" << dx << "," << dyUp << ")";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pc::raster
