@@ -20,6 +20,11 @@ struct TimeOfDay {
 // `start` moved on by `elapsed`, round the clock past midnight.
 TimeOfDay TimeOfDayAfter(const TimeOfDay& start, Micros elapsed);
 
+// The computer's local time of day now, to the hundredth of a second, as a
+// host tells it to the PC. A leap second shows as 59: the PC's clock knows
+// no second 60.
+TimeOfDay LocalTimeOfDay();
+
 // The program's own clock. Delay moves it by exactly its length, so tones
 // laid on it keep their lengths; a wait for input brings it up to the host's
 // clock, so that a tone after a key starts when the key came.

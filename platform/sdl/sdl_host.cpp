@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace pc {
 namespace {
@@ -61,21 +59,7 @@ bool SdlHost::Present(const Screen* screen) {
 
 Micros SdlHost::RefreshInterval() const { return window_.RefreshInterval(); }
 
-TimeOfDay SdlHost::TimeOfDayAt(Micros) {
-  using std::chrono::system_clock;
-  auto now = system_clock::now();
-  std::time_t seconds = system_clock::to_time_t(now);
-  std::tm local = {};
-  localtime_r(&seconds, &local);
-  auto sinceSecond = now - system_clock::from_time_t(seconds);
-  auto centis = std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count() / 10;
-  TimeOfDay time;
-  time.hour = local.tm_hour;
-  time.minute = local.tm_min;
-  time.second = local.tm_sec;
-  time.hundredths = static_cast<int>(std::clamp<long long>(centis, 0, 99));
-  return time;
-}
+TimeOfDay SdlHost::TimeOfDayAt(Micros) { return LocalTimeOfDay(); }
 
 bool SdlHost::Pump(Keyboard& keyboard) {
   // Game pads start once the window shows its first picture (or without a

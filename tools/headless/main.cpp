@@ -14,7 +14,6 @@
 #include "tools/headless/arguments.h"
 #include "tools/headless/distinct_files.h"
 #include "tools/headless/help_text.h"
-#include "tools/headless/local_time.h"
 #include "tools/headless/output_file.h"
 #include "tools/headless/partial_files.h"
 #include "tools/headless/script_input.h"
@@ -107,7 +106,7 @@ int main(int argc, char** argv) {
     StopOnError(script.Error());
     return event;
   };
-  options.clockStart = arguments.clock ? *arguments.clock : cli::LocalTimeOfDay();
+  options.clockStart = arguments.clock ? *arguments.clock : pc::LocalTimeOfDay();
   if (arguments.shotsDir) {
     for (int64_t ms : arguments.shotAtMs) options.shotTimes.push_back(ms * 1000);
     options.onIdle = [&shots](const pc::Screen& screen) {
