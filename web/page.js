@@ -1,8 +1,10 @@
 // The page around the game: hands the program its canvas and shows how far it
 // has loaded, opens the help and asks before "Abbrechen" ends a game, says
 // how the game ended, keeps the sound, full-screen and announce controls,
-// says what the game shows in a live region for a screen reader, lets the
-// service worker keep the page for playing offline, and offers a new build.
+// says what the game shows in a live region for a screen reader, offers a
+// link to each game that has ended, replays the game a link holds with a
+// slider over its turns, lets the service worker keep the page for playing
+// offline, and offers a new build.
 'use strict';
 
 // The page speaks English to a browser that asks for English first.
@@ -13,6 +15,14 @@ if (/^en\b/i.test((navigator.languages || [navigator.language])[0] || '')) {
 var Module = (function() {
   const kSaying = {screen: 0, turn: 1};
   const kWaiting = ['enter', 'turn', ''];
+  // Why a link holds no game we can play (share_link.h's LinkError).
+  const kRefusals = {
+    1: 'Dieser Link enthält kein Spiel. / This link holds no game.',
+    2: 'Dieser Link ist beschädigt. / This link is damaged.',
+    3: 'Dieser Link stammt von einer anderen Version des Spiels. / ' +
+       'This link comes from another version of the game.',
+    4: 'Dieser Link ist zu lang. / This link is too long.',
+  };
 
   // Fetches the program with its progress shown, and compiles it as it comes.
   function instantiateWasm(imports, receiveInstance) {
@@ -76,7 +86,46 @@ var Module = (function() {
       document.body.dataset.waiting = kWaiting[waiting];
     },
 
+    // The page was opened with a link that holds no game: one sentence, and
+    // the page starts as without it.
+    onLinkRefused: function(error) {
+      const refused = document.getElementById('link-refused');
+      refused.textContent = kRefusals[error] || kRefusals[1];
+      refused.hidden = false;
+    },
+
+    // The page replays the game its link holds; its slider has `turns` pictures.
+    onReplaying: function(turns) {
+      document.body.dataset.mode = 'replay';
+      const slider = document.getElementById('turn');
+      slider.max = String(turns - 1);
+      slider.value = '0';
+      document.getElementById('replay').hidden = false;
+      document.getElementById('replay').append(document.getElementById('share'));
+    },
+
+    // The game that has ended, as the fragment of a link to this page.
+    onGameLink: function(fragment) {
+      Module.gameLink = location.origin + location.pathname + '#' + fragment;
+    },
+
     onProgramEnded: function(code) {
+      document.getElementById('share').hidden = !Module.gameLink;
+      document.getElementById('abbrechen').disabled = true;
+      for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
+      if (document.body.dataset.mode === 'replay') {
+        // 124: the link's keys ran out before its game ended; 255 also ends
+        // a game that was stopped.
+        const message = Module.replayStopped ? 'Wiedergabe angehalten / Replay stopped' :
+            code === 124 ? 'Die Aufzeichnung endet hier / The record ends here' :
+            code === 0 || code === 255 ? 'Wiedergabe beendet / Replay ended' :
+            'Die Wiedergabe konnte nicht laufen / The replay could not run';
+        document.getElementById('replay-status').textContent = message;
+        document.body.dataset.state = 'ended';
+        document.body.dataset.waiting = '';
+        if (Module.replayEnded) Module.replayEnded(code);
+        return;
+      }
       // 255: stopped by a break; anything but 0 and 255: the game could not run.
       const messages = {0: 'Spiel beendet', 255: 'Spiel abgebrochen'};
       document.getElementById('ended-message').textContent =
@@ -147,7 +196,10 @@ var Module = (function() {
     confirmStop.showModal();
   });
   confirmStop.addEventListener('close', function() {
-    if (confirmStop.returnValue === 'stop' && Module.postBreak) Module.postBreak();
+    if (confirmStop.returnValue === 'stop' && Module.postBreak) {
+      Module.replayStopped = document.body.dataset.mode === 'replay';
+      Module.postBreak();
+    }
   });
   for (const dialog of [help, confirmStop]) {
     dialog.addEventListener('close', function() {
@@ -157,6 +209,56 @@ var Module = (function() {
 
   document.getElementById('again').addEventListener('click', function() {
     location.reload();
+  });
+
+  // A link opened in a page already open: that page becomes the link's.
+  window.addEventListener('hashchange', function() {
+    location.reload();
+  });
+
+  // Share: the link into the clipboard, and into a field to copy it from
+  // where the browser allows no clipboard.
+  const linkField = document.getElementById('game-link');
+  document.getElementById('teilen').addEventListener('click', function() {
+    linkField.value = Module.gameLink;
+    document.getElementById('share-link').hidden = false;
+    linkField.focus();
+    linkField.select();
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(Module.gameLink).catch(function(error) {
+        console.warn('The link is not in the clipboard:', error.message);
+      });
+    }
+  });
+
+  // The turn slider shows the picture of each wait for a key in the replay.
+  // The replay ends first: a picture of another turn would be painted over.
+  const slider = document.getElementById('turn');
+  const turnNumber = document.getElementById('turn-number');
+  let wantedTurn = null;
+  function showTurnNumber() {
+    const text = (Number(slider.value) + 1) + ' / ' + (Number(slider.max) + 1);
+    turnNumber.textContent = text;
+    slider.setAttribute('aria-valuetext', text);
+  }
+  slider.addEventListener('input', function() {
+    showTurnNumber();
+    if (document.body.dataset.state === 'ended') {
+      Module._ShowTurn(Number(slider.value));
+    } else {
+      wantedTurn = Number(slider.value);
+      Module.replayStopped = true;
+      if (Module.postBreak) Module.postBreak();
+    }
+  });
+  Module.replayEnded = function(code) {
+    if (wantedTurn === null && code !== 255) slider.value = slider.max;
+    showTurnNumber();
+    if (wantedTurn !== null) Module._ShowTurn(wantedTurn);
+  };
+  showTurnNumber();
+  document.getElementById('selbst').addEventListener('click', function() {
+    location.assign(location.pathname);
   });
 
   // Sound: off silences the output; the game's timing is the same either way.

@@ -28,6 +28,9 @@ void BrowserPresent(const uint8_t* indices, const int32_t* boxes, int count);
 int BrowserTakeKey(char* key, int keySize, char* code, int codeSize);
 // True once for each Ctrl+Break or press of the page's break button.
 bool BrowserTakeBreak();
+// A break, or a key press when `onKey`, is waiting to be taken: BrowserAwait
+// would sleep past it.
+bool BrowserWakeWaiting(bool onKey);
 
 // Sleeps until a key press (when `onKey`), a break, the next animation frame
 // (when `onFrame`) or `timeoutMs` (negative: no timeout), whichever is first.

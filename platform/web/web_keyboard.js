@@ -86,6 +86,11 @@ mergeInto(LibraryManager.library, {
     return (press.ctrl ? 1 : 0) + (press.alt ? 2 : 0);
   },
 
+  BrowserWakeWaiting__deps: ['$WebKeyboard'],
+  BrowserWakeWaiting: function(onKey) {
+    return WebKeyboard.breakPosted || (onKey && WebKeyboard.presses.length > 0);
+  },
+
   BrowserTakeBreak__deps: ['$WebKeyboard'],
   BrowserTakeBreak: function() {
     const posted = WebKeyboard.breakPosted;

@@ -1,6 +1,13 @@
 // gerippel in a web page: the game on the browser host, and the narrator
-// beside it, which looks at the game whenever the program sleeps.
+// beside it, which looks at the game whenever the program sleeps. A game
+// ends with its share link; a page opened with one replays that game and
+// shows any of its turns on a slider.
 #include <emscripten/emscripten.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "game/main_program.h"
@@ -9,6 +16,8 @@
 #include "platform/web/browser.h"
 #include "platform/web/web_host.h"
 #include "tools/web/narrator.h"
+#include "tools/web/share_link.h"
+#include "tools/web/turn_pictures.h"
 
 // The page (page.js) says the words in its live region and tells taps on the
 // picture what the game waits for.
@@ -20,6 +29,23 @@ EM_JS(void, PageWaiting, (int waiting), {
 });
 EM_JS(bool, PageInEnglish, (), {
   return document.documentElement.lang.startsWith('en');
+});
+// The address's fragment without its '#' into `buffer`: its length, or -1
+// when the address has none, or `size` when it is longer than that.
+EM_JS(int, PageFragment, (char* buffer, int size), {
+  const hash = location.hash;
+  if (hash.length <= 1) return -1;
+  if (hash.length - 1 > size) return size;
+  return stringToUTF8(hash.substring(1), buffer, size + 1);
+});
+EM_JS(void, PageLinkRefused, (int error), {
+  if (Module['onLinkRefused']) Module['onLinkRefused'](error);
+});
+EM_JS(void, PageReplaying, (int turns), {
+  if (Module['onReplaying']) Module['onReplaying'](turns);
+});
+EM_JS(void, PageGameLink, (const char* fragment), {
+  if (Module['onGameLink']) Module['onGameLink'](UTF8ToString(fragment));
 });
 
 namespace {
@@ -49,11 +75,47 @@ class NarratedHost : public pc::WebHost {
   narrator::Waiting waiting_ = narrator::Waiting::kEnter;
 };
 
+// The game the address's fragment holds; none without a fragment, and none
+// with the page told why when it holds no game.
+std::optional<share::GameRecord> LinkedGame() {
+  std::string fragment(share::kLongestFragment + 1, '\0');
+  int length = PageFragment(fragment.data(), static_cast<int>(share::kLongestFragment + 1));
+  if (length < 0) return std::nullopt;
+  fragment.resize(static_cast<size_t>(length));
+  share::DecodedLink link = share::DecodeGame(fragment);
+  if (!link.game) PageLinkRefused(static_cast<int>(link.error));
+  return link.game;
+}
+
+// The slider's pictures of the game being replayed.
+std::unique_ptr<share::TurnPictures> turnPictures;
+
 }  // namespace
+
+// Shows picture `turn` of the replayed game. The page calls it only while no
+// program runs: the replay has ended, or was ended for the slider.
+extern "C" EMSCRIPTEN_KEEPALIVE void ShowTurn(int turn) {
+  if (!turnPictures || turn < 0 || static_cast<size_t>(turn) >= turnPictures->Count()) return;
+  static std::vector<uint8_t> indices(pc::kScreenWidth * pc::kScreenHeight);
+  turnPictures->Unpack(static_cast<size_t>(turn), indices.data());
+  static const int32_t wholeScreen[4] = {0, 0, pc::kScreenWidth, pc::kScreenHeight};
+  if (BrowserOpenScreen(pc::kPalette.data())) BrowserPresent(indices.data(), wholeScreen, 1);
+}
 
 int main() {
   NarratedHost host;
+  std::optional<share::GameRecord> linked = LinkedGame();
+  if (linked) {
+    // Taken before the replay starts: the game's globals are one game's at
+    // a time, and the replay's while it runs.
+    turnPictures = std::make_unique<share::TurnPictures>(share::TurnPictures::Take(*linked, MainProgram));
+    PageReplaying(static_cast<int>(turnPictures->Count()));
+    host.Replay(linked->events, linked->clockStart);
+  }
   int code = pc::RunProgram(host, MainProgram).exitCode;
+  std::optional<std::string> link =
+      linked ? share::EncodeGame(*linked) : share::EncodeGame({host.ClockStart(), host.Record()});
+  if (link) PageGameLink(link->c_str());
   BrowserProgramEnded(code);
   return code;
 }

@@ -15,13 +15,19 @@ function headlessBinary() {
   return binary;
 }
 
-// {waits: [picture per wait for a key], tones: [{hz, duration}]}
-function runHeadless(script, clock) {
+// {waits: [picture per wait for a key], final: the last picture, tones: [{hz, duration}]}.
+// The game must end with `exitCode`: 255 for a script that ends with a break.
+function runHeadless(script, clock, exitCode = 0) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gerippel-web-test-'));
   try {
     const soundLog = path.join(dir, 'tones.txt');
-    execFileSync(headlessBinary(), ['--keys', script, '--clock', clock,
-                                    '--shots', dir, '--sound-log', soundLog]);
+    try {
+      execFileSync(headlessBinary(), ['--keys', script, '--clock', clock,
+                                      '--shots', dir, '--sound-log', soundLog]);
+      if (exitCode !== 0) throw new Error(`gerippel-headless ended with 0, not ${exitCode}`);
+    } catch (error) {
+      if (error.status !== exitCode) throw error;
+    }
     const waits = fs.readdirSync(dir).filter((name) => /^\d{4}\.png$/.test(name)).sort()
         .map((name) => readPng(path.join(dir, name)));
     const tones = fs.readFileSync(soundLog, 'utf8').trim().split('\n').filter(Boolean)
@@ -29,7 +35,7 @@ function runHeadless(script, clock) {
           const [, hz, duration] = line.split(' ').map(Number);
           return {hz, duration};
         });
-    return {waits, tones};
+    return {waits, final: readPng(path.join(dir, 'final.png')), tones};
   } finally {
     fs.rmSync(dir, {recursive: true, force: true});
   }
