@@ -1,6 +1,7 @@
 // axe-core finds nothing serious or critical in any state of the page: the
-// intro, the title, play, an end screen, the game over, the help and the
-// question before stopping, on a desktop and on a phone.
+// intro, the title, play, an end screen, the game over and its link, the help,
+// the question before stopping, and a link's replay with its slider, on a
+// desktop and on a phone.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -48,6 +49,16 @@ for (const [name, contextOptions] of [['a desktop', undefined], ['a phone', kPho
     await game.press('Enter');
     await game.waitForEnd();
     await check('game over');
+    await page.click('#teilen');
+    await check('game over, shared');
+    // The link's replay: while it plays, and its slider after.
+    const link = await page.inputValue('#game-link');
+    await page.goto(link);
+    await page.waitForFunction(() => document.body.dataset.mode === 'replay');
+    await check('replay');
+    await page.locator('#turn').fill('1');
+    await page.waitForFunction(() => document.body.dataset.state === 'ended');
+    await check('replay, a turn shown');
     const expected = Object.fromEntries(Object.keys(found).map((state) => [state, []]));
     assert.deepEqual(found, expected);
     await game.close();

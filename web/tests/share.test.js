@@ -78,7 +78,7 @@ test('a shared game replays in a new page as headless plays its keys, and the sl
   const {game, link} = await playAndShare();
   assert.ok(link.length < 600, `the won route's link has ${link.length} characters`);
   assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()), link);
-  assert.ok(link.startsWith(env.url + "#g="), link);
+  assert.ok(link.startsWith(env.url + '#g='), link);
   const {script, clock, keys} = readLink(link);
   assert.equal(clock, kClock);
   assert.equal(keys, readRoute('won.keys').length);
@@ -160,10 +160,10 @@ test('a damaged or made-up link is refused in one sentence and the page starts a
     assert.equal(await page.page.textContent('#link-refused'), sentence, name);
     assert.equal(await page.page.isVisible('#link-refused'), true, name);
     assert.equal(await page.page.isVisible('#replay'), false, name);
-    // A plain game: the intro takes a key, the title comes.
+    // A plain game: the intro's key answers the title too, and the first turn waits.
     await page.press('Enter');
     await page.settle();
-    assert.equal(await page.page.evaluate(() => document.body.dataset.waiting), 'enter', name);
+    assert.equal(await page.page.evaluate(() => document.body.dataset.waiting), 'turn', name);
     assert.deepEqual(page.errors, [], name);
     await page.close();
   }
