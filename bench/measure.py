@@ -9,12 +9,13 @@ import animation
 import figures
 import frames
 import headless
+import share
 import tones
 import web
 import window
 
 STEPS = {"frames": frames, "headless": headless, "window": window, "tones": tones, "web": web,
-         "animation": animation}
+         "animation": animation, "share": share}
 
 
 def main(build, wanted):

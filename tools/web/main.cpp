@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/main_program.h"
 #include "platform/program.h"
+#include "platform/raster/changed_tiles.h"
 #include "platform/screen_words.h"
 #include "platform/web/browser.h"
 #include "platform/web/web_host.h"
@@ -92,14 +93,29 @@ std::unique_ptr<share::TurnPictures> turnPictures;
 
 }  // namespace
 
-// Shows picture `turn` of the replayed game. The page calls it only while no
-// program runs: the replay has ended, or was ended for the slider.
+// Shows picture `turn` of the replayed game: only the tiles that differ from
+// the slider's last picture, as the host presents. The page calls it only
+// while no program runs: the replay has ended, or was ended for the slider.
 extern "C" EMSCRIPTEN_KEEPALIVE void ShowTurn(int turn) {
   if (!turnPictures || turn < 0 || static_cast<size_t>(turn) >= turnPictures->Count()) return;
-  static std::vector<uint8_t> indices(pc::kScreenWidth * pc::kScreenHeight);
-  turnPictures->Unpack(static_cast<size_t>(turn), indices.data());
-  static const int32_t wholeScreen[4] = {0, 0, pc::kScreenWidth, pc::kScreenHeight};
-  if (BrowserOpenScreen(pc::kPalette.data())) BrowserPresent(indices.data(), wholeScreen, 1);
+  if (!BrowserOpenScreen(pc::kPalette.data())) return;
+  static pc::Screen picture;
+  // What the page shows; none before the slider's first picture, which
+  // covers the replay's last one whole.
+  static std::unique_ptr<pc::ShownCopy> shown;
+  for (int y = 0; y < pc::kScreenHeight; ++y) picture.Row(y);  // every row is written anew
+  turnPictures->Unpack(static_cast<size_t>(turn), picture.Row(0));
+  std::vector<int32_t> boxes;
+  if (!shown) {
+    shown = std::make_unique<pc::ShownCopy>();
+    pc::CopyAll(picture, *shown);
+    boxes = {0, 0, pc::kScreenWidth, pc::kScreenHeight};
+  } else {
+    for (const pc::TileRun& run : pc::TakeChangedTiles(picture, *shown)) {
+      boxes.insert(boxes.end(), {run.left, run.top, run.right, run.bottom});
+    }
+  }
+  if (!boxes.empty()) BrowserPresent(picture.Data(), boxes.data(), static_cast<int>(boxes.size() / 4));
 }
 
 int main() {
