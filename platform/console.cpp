@@ -18,6 +18,7 @@ constexpr uint16_t kLowestTone = 19;  // the PC's timer cannot sound lower
 void CatchUpWithHost() {
   pc::Pc& pc = pc::ThePc();
   pc.clock.CatchUp(pc.host.Now());
+  if (pc.tape) pc.tape->CatchUp();
 }
 
 void SetSpeaker(uint16_t hz) {
@@ -54,8 +55,12 @@ void NoSound() { SetSpeaker(0); }
 void Delay(uint16_t ms) {
   if (ms == 0) return;
   pc::Pc& pc = pc::ThePc();
-  pc::Micros deadline = pc.clock.Now() + pc::Micros{ms} * 1000;
-  if (pc.host.Now() < deadline) pc::WaitUntil(deadline);
+  pc::Micros length = pc::Micros{ms} * 1000;
+  pc::Micros deadline = pc.clock.Now() + length;
+  // A tape's keys due in the delay reach the program in it, however late.
+  if (pc.tape) pc.tape->StartDelay(length);
+  if (pc.host.Now() < deadline || pc.tape) pc::WaitUntil(deadline);
+  if (pc.tape) pc.tape->EndDelay(pc.host.Now());
   pc.clock.Set(deadline);
 }
 
@@ -89,6 +94,7 @@ uint16_t Random(uint16_t n) {
 void Randomize() {
   pc::Pc& pc = pc::ThePc();
   pc::TimeOfDay time = pc.host.TimeOfDayAt(pc.clock.Now());
+  if (pc.tape) time = pc.tape->SeedTime(time);
   uint32_t low = static_cast<uint32_t>(time.hour * 256 + time.minute) & 0xFFFF;
   uint32_t high = static_cast<uint32_t>(time.second * 256 + time.hundredths) & 0xFFFF;
   pc.randomSeed = high << 16 | low;

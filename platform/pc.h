@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/clock.h"
 #include "platform/graph_state.h"
@@ -17,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/line_input.h"
 #include "platform/raster/screen.h"
+#include "platform/script_tape.h"
 #include "platform/speaker_timeline.h"
 #include "platform/wait.h"
 
@@ -37,6 +39,8 @@ struct Pc {
   GraphState graph;
   ConsoleText console;
   DisplayState display;
+  // Set while the run records its keys or plays a script's.
+  std::unique_ptr<ScriptTape> tape;
 };
 
 // The PC of the program that runs on this thread; only while one runs.

@@ -32,9 +32,12 @@ class Binding {
 
 Pc& ThePc() { return *boundPc; }
 
-ProgramRun RunProgram(Host& host, const std::function<void()>& program) {
+ProgramRun RunProgram(Host& host, const std::function<void()>& program,
+                      const RunOptions& options) {
   // On the heap: the screen alone is larger than some threads' stacks.
   auto pc = std::make_unique<Pc>(host);
+  if (options.recordKeys) pc->tape = ScriptTape::Recording();
+  if (options.playKeys) pc->tape = ScriptTape::Playing(*options.playKeys);
   Binding binding(*pc);
   host.Start();
   ProgramRun run;
@@ -50,6 +53,11 @@ ProgramRun RunProgram(Host& host, const std::function<void()>& program) {
   // The record of the run ends here; a tone still sounding stops with it.
   pc->speaker.Set(run.end, 0);
   run.speaker = std::move(pc->speaker);
+  if (pc->tape) {
+    if (options.recordKeys) run.keys = pc->tape->Recorded();
+    run.ranOutOfKeys = run.exitCode == kOutOfKeysExitCode && pc->tape->PlayedOut();
+    run.scriptEnd = pc->tape->Now();
+  }
   return run;
 }
 

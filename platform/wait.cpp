@@ -30,9 +30,16 @@ void PresentIfDue(Pc& pc) {
   Present(pc, now);
 }
 
-void Pump(Pc& pc) {
-  if (pc.host.Pump(pc.keyboard)) pc.display.repaint = true;
+// `waitOver`: the delay being waited out has ended.
+void Pump(Pc& pc, bool waitOver = false) {
+  if (pc.host.Pump(pc.tape ? pc.tape->Typed() : pc.keyboard)) pc.display.repaint = true;
+  if (pc.tape) pc.tape->Pump(pc.keyboard, pc.host.Now(), waitOver);
   PresentIfDue(pc);
+}
+
+// A tape that plays has nothing more for a program that waits for a key.
+void EndIfPlayedOut(const Pc& pc) {
+  if (pc.tape && pc.tape->PlayedOut()) ExitProgram(kOutOfKeysExitCode);
 }
 
 // A break or a quit ends the program. `readingKeys`: the break shows in the
@@ -55,7 +62,9 @@ void WaitAtMostUntil(Pc& pc, WaitFor what, Micros deadline) {
   if (refresh > 0 && PresentPending(pc)) {
     wakeAt = std::min(wakeAt, pc.display.lastPresent + refresh);
   }
+  if (pc.tape) wakeAt = std::min(wakeAt, pc.tape->WakeAt(pc.keyboard));
   pc.host.Wait(what, wakeAt);
+  if (pc.tape) pc.tape->AfterWait(what);
 }
 
 }  // namespace
@@ -66,6 +75,7 @@ void WaitForKey() {
     Pump(pc);
     ActOnInterrupt(pc, true);
     if (pc.keyboard.Queued() > 0) return;
+    EndIfPlayedOut(pc);
     WaitAtMostUntil(pc, WaitFor::Input, kForever);
   }
 }
@@ -73,9 +83,10 @@ void WaitForKey() {
 void WaitUntil(Micros deadline) {
   Pc& pc = ThePc();
   for (;;) {
-    Pump(pc);
+    bool over = pc.host.Now() >= deadline;
+    Pump(pc, over);
     ActOnInterrupt(pc, false);
-    if (pc.host.Now() >= deadline) return;
+    if (over) return;
     WaitAtMostUntil(pc, WaitFor::Time, deadline);
   }
 }
@@ -85,7 +96,9 @@ void Poll() {
   Pump(pc);
   ActOnInterrupt(pc, false);
   // A key already there answers the look; the host hears of the polls that find none.
-  if (!pc.keyboard.KeyWaiting()) pc.host.Wait(WaitFor::Poll, pc.host.Now());
+  if (pc.keyboard.KeyWaiting()) return;
+  EndIfPlayedOut(pc);
+  pc.host.Wait(WaitFor::Poll, pc.host.Now());
 }
 
 void PresentLast() {

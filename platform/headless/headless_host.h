@@ -16,19 +16,14 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/script_event.h"
 
 namespace pc {
-
-struct ScriptEvent {
-  Micros at = 0;         // arrival, program time
-  bool isBreak = false;  // Ctrl+Break instead of a key
-  KeyEvent key;
-};
 
 class HeadlessHost : public Host {
  public:
   // The exit code of a run whose script ran out of keys.
-  static constexpr int kOutOfKeysExitCode = 124;
+  static constexpr int kOutOfKeysExitCode = pc::kOutOfKeysExitCode;
 
   struct Options {
     std::vector<ScriptEvent> script;  // in order of arrival
