@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/cp437.h"
+
 namespace pc::keys {
 namespace {
 
@@ -83,12 +85,12 @@ constexpr std::array kKeys = {
     Same("del", 76, "Delete", "Delete", "Delete", Del),
     FunctionKey(1), FunctionKey(2), FunctionKey(3), FunctionKey(4), FunctionKey(5), FunctionKey(6),
     FunctionKey(7), FunctionKey(8), FunctionKey(9), FunctionKey(10), FunctionKey(11), FunctionKey(12),
-    // The keypad without NumLock. Its 5 has a code but no name of its own.
+    // The keypad without NumLock. Its 5 has a code of its own, and so a name.
     Keypad(95, "Numpad7", 71, 119),
     Keypad(96, "Numpad8", 72, 141),
     Keypad(97, "Numpad9", 73, 132),
     Keypad(92, "Numpad4", 75, 115),
-    PcKey{"", 93, "Numpad5", "Clear", "", {Center, Center, Center, kNone}},
+    PcKey{"center", 93, "Numpad5", "Clear", "", {Center, Center, Center, kNone}},
     Keypad(94, "Numpad6", 77, 116),
     Keypad(89, "Numpad1", 79, 117),
     Keypad(90, "Numpad2", 80, 145),
@@ -220,6 +222,27 @@ KeyEvent Typing(uint8_t cp437) {
     }
   }
   return KeyEvent{cp437, 0};
+}
+
+std::string ScriptName(KeyEvent key) {
+  // A character types itself; the space between tokens is a name.
+  if (key.ascii > ' ') return Cp437ToUtf8(std::string(1, static_cast<char>(key.ascii)));
+  constexpr std::string_view kPrefixes[] = {"", "shift-", "ctrl-", "alt-"};
+  // The key's own codes first; a character the game reads alone (its scan
+  // code goes unread) by any key that gives it.
+  for (bool wholeCode : {true, false}) {
+    for (const PcKey& named : kKeys) {
+      if (named.name.empty()) continue;
+      for (int modifier = 0; modifier < 4; ++modifier) {
+        const KeyEvent code = named.codes[modifier];
+        bool same = wholeCode ? code == key : key.ascii != 0 && code.ascii == key.ascii;
+        if (!same || code == kNone) continue;
+        std::string name = std::string(kPrefixes[modifier]) + std::string(named.name);
+        if (Named(name) == code) return name;
+      }
+    }
+  }
+  return "";
 }
 
 KeyEvent Ctrl(char letter) {

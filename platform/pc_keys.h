@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -18,7 +19,9 @@ namespace pc::keys {
 enum class Modifier : uint8_t { None, Shift, Ctrl, Alt };
 
 struct PcKey {
-  std::string_view name;     // "left", "enter", "a"; empty for the keypad's second cursor block
+  // "left", "enter", "a"; empty for a key whose codes another key's name
+  // gives (the keypad's second cursor block, its Enter and its text keys)
+  std::string_view name;
   uint16_t usb;              // USB HID usage
   std::string_view domCode;  // KeyboardEvent.code
   std::string_view domKey;   // KeyboardEvent.key of a key that types no text, or empty
@@ -50,6 +53,10 @@ std::optional<KeyEvent> Named(std::string_view name);
 // "lefty+"); none for a control without one. Back and Start together are
 // the break.
 std::optional<KeyEvent> PadKey(std::string_view control);
+
+// How a key script writes the key: the character it types (UTF-8), or its
+// name ("space", "enter", "ctrl-left"); empty for a code no key gives.
+std::string ScriptName(KeyEvent key);
 
 // The key that types a code page 437 character on a US keyboard: the
 // character and its key's scan code, or 0 where that keyboard has none.

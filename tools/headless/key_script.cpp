@@ -1,10 +1,13 @@
 #include "tools/headless/key_script.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/pc_keys.h"
+#include "tools/headless/arguments.h"
 #include "tools/headless/quoted.h"
 
 namespace cli {
@@ -114,12 +117,33 @@ void KeyScriptParser::AddToToken(char c) {
 bool KeyScriptParser::Finish() {
   PassTheMark();
   if (!error_ && !token_.empty()) EndToken();
+  if (!error_ && clockNext_) {
+    FailAt(clockLine_, clockColumn_, "clock needs a time of day, e.g. clock 13:05:00.00");
+  }
   return !error_;
 }
 
 void KeyScriptParser::EndToken() {
   std::string_view token = token_;
   if (Utf8ValidUpTo(token) != token.size()) return Fail("malformed UTF-8 in " + Quoted(token));
+  if (clockNext_) {
+    clockNext_ = false;
+    startClock_ = ParseClock(token);
+    if (!startClock_) {
+      return Fail("bad clock " + Quoted(token) + ": expected HH:MM:SS or HH:MM:SS.cc, e.g. 13:05:00.00");
+    }
+    token_.clear();
+    return;
+  }
+  bool first = !std::exchange(tokenSeen_, true);
+  if (EqualsIgnoringCase(token, "clock")) {
+    if (!first) return Fail("clock comes first in a script, before any key or time");
+    clockNext_ = true;
+    clockLine_ = tokenLine_;
+    clockColumn_ = tokenColumn_;
+    token_.clear();
+    return;
+  }
   pc::ScriptEvent event;
   event.at = clock_;
   if (pc::DecodeUtf8(token).length == token.size()) {
@@ -172,7 +196,28 @@ ParsedScript ParseKeyScript(std::string_view text) {
   KeyScriptParser parser;
   parser.Feed(text);
   parser.Finish();
-  return ParsedScript{std::move(parser.Events()), parser.Error()};
+  return ParsedScript{std::move(parser.Events()), parser.StartClock(), parser.Error()};
+}
+
+std::string FormatKeyScript(const pc::KeyScript& script) {
+  std::string text;
+  if (script.clock) {
+    char line[32];
+    const pc::TimeOfDay& t = *script.clock;
+    std::snprintf(line, sizeof line, "clock %02d:%02d:%02d.%02d\n", t.hour, t.minute, t.second,
+                  t.hundredths);
+    text += line;
+  }
+  pc::Micros before = 0;
+  for (const pc::ScriptEvent& event : script.events) {
+    std::string name = event.isBreak ? "ctrl-break" : pc::keys::ScriptName(event.key);
+    if (name.empty()) return "";
+    // Whole milliseconds, as the script counts; a recorded game has no others.
+    pc::Micros at = event.at / 1000 * 1000;
+    text += "+" + std::to_string((at - before) / 1000) + " " + name + "\n";
+    before = at;
+  }
+  return text;
 }
 
 }  // namespace cli

@@ -4,7 +4,9 @@
 // is the key that types it (UTF-8, which must have a code page 437 byte); a
 // longer token names a key (enter, up, f1, ctrl-a ... the names of
 // platform/pc_keys.h) or is "ctrl-break", a break instead of a key; "+N"
-// lets N milliseconds pass, at most a day. Keys arrive at the script's
+// lets N milliseconds pass, at most a day. "clock HH:MM:SS.cc" before
+// everything else gives the time of day at program time 0 (the hundredths
+// may be left out); a recorded game starts so. Keys arrive at the script's
 // clock, which starts at 0 and which each +N moves on, so keys with no +N
 // between them arrive together, queued in order; more of them than the
 // keyboard queue holds is an error, since those beyond it could never reach
@@ -24,7 +26,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/headless/headless_host.h"
+#include "platform/script_event.h"
 
 namespace cli {
 
@@ -62,6 +66,8 @@ class KeyScriptParser {
 
   const std::optional<ScriptError>& Error() const { return error_; }
   std::vector<pc::ScriptEvent>& Events() { return events_; }
+  // The script's clock line, once parsed.
+  const std::optional<pc::TimeOfDay>& StartClock() const { return startClock_; }
 
  private:
   void PassTheMark();
@@ -76,6 +82,11 @@ class KeyScriptParser {
   size_t markBytesSeen_ = 0;  // of a byte-order mark at the start; its size once past it
   std::vector<pc::ScriptEvent> events_;
   std::optional<ScriptError> error_;
+  bool tokenSeen_ = false;   // a token came before: no clock line any more
+  bool clockNext_ = false;   // the token after "clock" is its time of day
+  int64_t clockLine_ = 0;
+  int64_t clockColumn_ = 0;
+  std::optional<pc::TimeOfDay> startClock_;
   pc::Micros clock_ = 0;
   size_t keysAtClock_ = 0;  // keys so far at this moment of the clock
   std::string token_;
@@ -87,10 +98,16 @@ class KeyScriptParser {
 
 struct ParsedScript {
   std::vector<pc::ScriptEvent> events;
+  std::optional<pc::TimeOfDay> clock;
   std::optional<ScriptError> error;
 };
 
 // A whole script at once.
 ParsedScript ParseKeyScript(std::string_view text);
+
+// A game as a script that parses back to it: its clock line, then a line for
+// each key or break, "+N" after the one before. Empty when a key has no
+// name in the script (none of the PC key table's keys lacks one).
+std::string FormatKeyScript(const pc::KeyScript& script);
 
 }  // namespace cli

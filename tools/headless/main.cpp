@@ -106,7 +106,10 @@ int main(int argc, char** argv) {
     StopOnError(script.Error());
     return event;
   };
-  options.clockStart = arguments.clock ? *arguments.clock : pc::LocalTimeOfDay();
+  // --clock wins over the script's clock line, so one game can be tried at other times.
+  options.clockStart = arguments.clock  ? *arguments.clock
+                       : script.Clock() ? *script.Clock()
+                                        : pc::LocalTimeOfDay();
   if (arguments.shotsDir) {
     for (int64_t ms : arguments.shotAtMs) options.shotTimes.push_back(ms * 1000);
     options.onIdle = [&shots](const pc::Screen& screen) {

@@ -34,6 +34,8 @@ class ScriptReader {
   // Empty while the script is good; otherwise one line saying where it went
   // wrong ("keys.txt, line 3, column 7: unknown key name ...").
   const std::string& Error() const { return error_; }
+  // The script's clock line; known after Open.
+  const std::optional<pc::TimeOfDay>& Clock() const { return parser_.StartClock(); }
 
  private:
   // Parses a regular file to its end without keeping its events, then goes
