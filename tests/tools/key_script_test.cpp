@@ -171,7 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"enter\x7f", 1, 6, "control character \"\\x7f\""},
         // A token longer than any name fails as soon as it is too long.
         ErrorCase{std::string("up ").append(33, 'x'), 1, 4, "longer than any key name (32 bytes)"},
-        ErrorCase{std::string("+").append(40, '0'), 1, 1, "longer than any key name"}));
+        ErrorCase{std::string("+").append(40, '0'), 1, 1, "longer than any key name"},
+        // The clock line: first, and with a time of day.
+        ErrorCase{"enter clock 12:00:00", 1, 7, "clock comes first"},
+        ErrorCase{"clock 12:00:00 clock 13:00:00", 1, 16, "clock comes first"},
+        ErrorCase{"+0 clock 12:00:00", 1, 4, "clock comes first"},
+        ErrorCase{"  clock", 1, 3, "clock needs a time of day"},
+        ErrorCase{"clock enter", 1, 7, "bad clock \"enter\": expected HH:MM:SS"},
+        ErrorCase{"clock 24:00:00", 1, 7, "bad clock"},
+        ErrorCase{"clock 12:00:00.123", 1, 7, "bad clock"}));
 
 TEST(KeyScript, TheClockStopsShortOfItsLimit) {
   std::string text;
@@ -278,6 +286,54 @@ TEST(KeyScriptParser, PiecesParseAsTheWhole) {
   }
   EXPECT_EQ(ParseKeyScript(scripts[1]).error->line, 4);
   EXPECT_EQ(ParseKeyScript(scripts[1]).error->column, 5);
+}
+
+TEST(KeyScript, AClockLineGivesTheTimeOfDayAndNoKey) {
+  ParsedScript parsed = ParseKeyScript("\xEF\xBB\xBF\nCLOCK 07:08:09.5\n+10 enter");
+  ASSERT_FALSE(parsed.error) << parsed.error->message;
+  ASSERT_TRUE(parsed.clock);
+  EXPECT_EQ(parsed.clock->hour, 7);
+  EXPECT_EQ(parsed.clock->minute, 8);
+  EXPECT_EQ(parsed.clock->second, 9);
+  EXPECT_EQ(parsed.clock->hundredths, 50);
+  ASSERT_EQ(parsed.events.size(), 1u);
+  EXPECT_EQ(parsed.events[0].at, 10'000);
+  EXPECT_FALSE(ParseKeyScript("enter").clock);
+}
+
+TEST(FormatKeyScript, AGameParsesBackToItself) {
+  pc::KeyScript game;
+  game.clock = pc::TimeOfDay{23, 59, 58, 7};
+  pc::Micros at = 0;
+  // Every code the key table gives, and a break to end it.
+  for (const keys::PcKey& key : keys::All()) {
+    for (KeyEvent code : key.codes) {
+      if (code == KeyEvent{}) continue;
+      game.events.push_back({at += 17'000, false, code});
+    }
+  }
+  game.events.push_back({at, false, KeyEvent{0xE1, 0}});  // ß, from a layout that has it
+  game.events.push_back({at + 3'000, true, {}});
+  std::string text = FormatKeyScript(game);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.substr(0, text.find('\n')), "clock 23:59:58.07");
+  ParsedScript parsed = ParseKeyScript(text);
+  ASSERT_FALSE(parsed.error) << parsed.error->message;
+  ASSERT_EQ(parsed.events.size(), game.events.size());
+  for (size_t i = 0; i < game.events.size(); ++i) {
+    const pc::ScriptEvent& want = game.events[i];
+    const pc::ScriptEvent& got = parsed.events[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got.at, want.at);
+    EXPECT_EQ(got.isBreak, want.isBreak);
+    // A character's scan code is the layout's, which the game never reads.
+    EXPECT_EQ(got.key.ascii, want.key.ascii);
+    if (want.key.ascii == 0) {
+      EXPECT_EQ(got.key.scan, want.key.scan);
+    }
+  }
+  ASSERT_TRUE(parsed.clock);
+  EXPECT_EQ(parsed.clock->hundredths, 7);
 }
 
 }  // namespace
