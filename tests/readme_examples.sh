@@ -33,6 +33,9 @@ skip: it serves the page of web/build until stopped; web/test serves and plays t
 skip: .ci/run runs it	web/test
 skip: .ci/run runs it (mingw-w64, SDL2 from source)	scripts/build-windows.sh
 skip: .ci/run runs it (wine)	bash tests/windows/run.sh build-windows
+skip: tests/e2e/test_game_record.sh records a game in the window under Xvfb	build/gerippel --record game.keys
+skip: tests/e2e/test_game_record.sh replays its records with it	build/gerippel-headless --keys-file game.keys --shots shots
+skip: tests/e2e/test_game_record.sh replays its records in the window	build/gerippel --replay game.keys
 run	cmake --build --preset default --target gerippel-headless -j "$(nproc)"
 run	out=$(mktemp -d)
 run	build/gerippel-headless --keys "enter +3000 enter left left up down down down down down down down enter" --clock 12:00:00.00 --shots "$out/shots" --sound-log "$out/tones.txt" --wav "$out/game.wav"

@@ -18,7 +18,8 @@ Keys:
 Clock:
   --clock HH:MM:SS.cc   the time of day when the program starts (the
                         hundredths may be left out); it seeds the random
-                        numbers. Default: the local time now.
+                        numbers. Default: the script's clock line, else the
+                        local time now.
   --max-time MS         the latest the script's clock may reach, in
                         milliseconds of program time; a script that goes
                         further is refused (before the run, unless it comes
@@ -79,7 +80,7 @@ The key script is a list of tokens separated by white space:
   x                     a single character types that key (UTF-8; it must be
                         in code page 437, like a, Z, 7, ?, ü or ß)
   up down left right enter esc space backspace tab home end pgup pgdn ins del
-  f1 ... f12  ctrl-a ... ctrl-z  alt-a ... alt-z
+  f1 ... f12  ctrl-a ... ctrl-z  alt-a ... alt-z  center (the keypad's 5)
                         the keys of those names (any letter case)
   shift-up ctrl-left alt-down ...  ctrl-enter  ctrl-home ctrl-end ctrl-pgup
   ctrl-pgdn
@@ -88,6 +89,9 @@ The key script is a list of tokens separated by white space:
   ctrl-break            a break instead of a key: the program ends with 255
   +N                    N milliseconds pass before the next key arrives; at
                         most 86400000 (a day)
+  clock HH:MM:SS.cc     before everything else: the time of day when the
+                        program starts, as --clock gives it (which wins);
+                        gerippel --record starts its scripts so
 
 Keys arrive on the script's clock, which starts at 0 and which each +N moves
 on. Keys with no +N between them arrive at the same moment and wait in the
