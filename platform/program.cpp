@@ -32,6 +32,16 @@ class Binding {
 
 Pc& ThePc() { return *boundPc; }
 
+KeyScript KeysSoFar() {
+  if (!boundPc || !boundPc->tape) return {};
+  KeyScript keys = boundPc->tape->Recorded();
+  if (keys.events.empty() || !keys.events.back().isBreak) {
+    // The tape's time of the break: its clock, a moment on.
+    keys.events.push_back({boundPc->tape->Now() + 1000, true, {}});
+  }
+  return keys;
+}
+
 ProgramRun RunProgram(Host& host, const std::function<void()>& program,
                       const RunOptions& options) {
   // On the heap: the screen alone is larger than some threads' stacks.

@@ -37,6 +37,10 @@ struct RunOptions {
   const KeyScript* playKeys = nullptr;
 };
 
+// While a run on this thread records its keys: what it has recorded so far,
+// ended with a break now, as a run that a quit ends now would leave it.
+KeyScript KeysSoFar();
+
 // Makes a fresh PC on `host`, starts the host, runs `program` until it
 // returns (exit code 0) or ends through ExitProgram, shuts the host down and
 // drops the PC. While `program` runs, ThePc() on this thread is that PC; a

@@ -11,6 +11,7 @@
 #include "game/main_program.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/x11.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/key_script.h"
 #include "tools/headless/output_file.h"
@@ -65,6 +66,22 @@ std::optional<pc::KeyScript> ReadReplay(const std::string& path, std::string& er
   return script;
 }
 
+// Where --record writes; set while the game runs.
+const std::string* recordPath = nullptr;
+
+// The game as a key script in `path`; an error message, or empty.
+std::string WriteRecord(const std::string& path, const pc::KeyScript& keys) {
+  std::string text = cli::FormatKeyScript(keys);
+  return cli::WriteWholeFile(path, text.data(), text.size());
+}
+
+// The display went away: the program ends at once, with its game recorded
+// up to now as broken off there.
+void RecordBeforeTheEnd() {
+  std::string error = WriteRecord(*recordPath, pc::KeysSoFar());
+  if (!error.empty()) Complain(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +112,8 @@ int main(int argc, char** argv) {
   if (arguments.record) {
     cli::HandleSignals();
     options.recordKeys = true;
+    recordPath = &*arguments.record;
+    pc::SetConnectionLostHook(RecordBeforeTheEnd);
   }
 
   pc::SdlHost host;
@@ -110,9 +129,8 @@ int main(int argc, char** argv) {
     Complain("the key script ran out at " + cli::FormatMs(run.scriptEnd) + " ms: the game waits for a key");
   }
   if (arguments.record) {
-    std::string text = cli::FormatKeyScript(run.keys);
-    std::string error = cli::WriteWholeFile(*arguments.record, text.data(), text.size());
-    if (!error.empty()) {
+    pc::SetConnectionLostHook(nullptr);
+    if (std::string error = WriteRecord(*arguments.record, run.keys); !error.empty()) {
       Complain(error);
       // The game's own end counts first: a break stays a break.
       if (code == 0) code = kUsageExitCode;

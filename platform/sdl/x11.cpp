@@ -59,14 +59,19 @@ int OnXError(Display* display, XErrorEvent* error) {
   return xlibDefault ? xlibDefault(display, error) : 0;
 }
 
+std::atomic<void (*)()> connectionLostHook{nullptr};
+
 // Xlib cannot go on once the connection is lost, and a handler must not
 // return: the program ends here, with what it wrote so far.
 int OnConnectionLost(Display*) {
+  if (void (*hook)() = connectionLostHook.exchange(nullptr)) hook();
   std::fflush(nullptr);
   _exit(kDisplayGoneExitCode);
 }
 
 }  // namespace
+
+void SetConnectionLostHook(void (*hook)()) { connectionLostHook = hook; }
 
 void WatchX11Errors() {
   auto setHandler = XlibFunction<decltype(XSetErrorHandler)>("XSetErrorHandler");
@@ -215,6 +220,7 @@ int X11Depth(SDL_Window* window) {
 
 #else
 
+void SetConnectionLostHook(void (*)()) {}
 void WatchX11Errors() {}
 void NoteOwnWindow(SDL_Window*) {}
 void SeeX11Event(const SDL_Event&) {}

@@ -26,6 +26,11 @@
 
 namespace pc {
 
+// Runs once on the thread that found the connection to the X server lost,
+// just before the program ends with 255 there: the program's last words
+// (a record of the game). Null: none.
+void SetConnectionLostHook(void (*hook)());
+
 // Installs the X error handlers. Call it before SDL starts its video: SDL
 // then passes errors on to them and puts the previous handler back when its
 // video stops. Without libX11 nothing.

@@ -114,3 +114,29 @@ e2e_keys ctrl+Pause
 e2e_ends_at_once "Ctrl+Break with an unwritable record"
 grep -q "^gerippel: cannot write" "$E2E_ERR" || e2e_fail "no line about the record: $(cat "$E2E_ERR")"
 echo "an unwritable record: 0 becomes 2, 255 stays 255"
+
+# A signal, and the X server going away, while the game waits for a turn's
+# key: the game ends with 255 and its record ends with a break there.
+end_by() {
+  local how=$1
+  SDL_AUDIODRIVER=dummy e2e_start "$GERIPPEL" --record "$E2E_TMP/$how.rec"
+  game_window
+  game_wait_intro
+  game_type enter enter up
+  game_expect one-turn "enter enter up"
+  game_wait_for 60 game_shows "$E2E_TMP/one-turn.png"
+  case $how in
+    sigterm) kill -TERM "$E2E_PID" ;;
+    display) kill -KILL "$E2E_XVFB_PID" ;;
+  esac
+  e2e_wait_exit 10
+  [ "$E2E_RC" -eq 255 ] || e2e_fail "$how: the game ended with $E2E_RC, not 255"
+  tail -n 1 "$E2E_TMP/$how.rec" | grep -q ' ctrl-break$' || e2e_fail "$how: the record does not end with a break"
+  replay_headless "$E2E_TMP/$how.rec" "$how-replay"
+  [ "$REPLAY_RC" -eq 255 ] || e2e_fail "$how: gerippel-headless ended the record with $REPLAY_RC, not 255"
+  game_same_pictures "$(last_idle_shot "$how-replay")" "$E2E_TMP/one-turn.png" ||
+    e2e_fail "$how: the replay waits elsewhere than the game did"
+  echo "$how: recorded up to the turn it came in, replayed to 255"
+}
+end_by sigterm
+end_by display
