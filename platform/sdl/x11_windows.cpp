@@ -18,7 +18,13 @@ namespace {
 
 constexpr int kSessionEndExitCode = 255;
 
+// The program's last words before the session's end takes it (a record of
+// the game), as on X when the server goes away.
+void (*sessionEndHook)() = nullptr;
+
 }  // namespace
+
+void SetConnectionLostHook(void (*hook)()) { sessionEndHook = hook; }
 
 void WatchX11Errors() {}
 
@@ -28,6 +34,7 @@ void SeeX11Event(const SDL_Event& event) {
   if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_WINDOWS) return;
   const auto& message = event.syswm.msg->msg.win;
   if (message.msg == WM_ENDSESSION && message.wParam) {
+    if (sessionEndHook) sessionEndHook();
     std::fflush(nullptr);
     _exit(kSessionEndExitCode);
   }

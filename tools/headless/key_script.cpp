@@ -214,7 +214,11 @@ std::string FormatKeyScript(const pc::KeyScript& script) {
     if (name.empty()) return "";
     // Whole milliseconds, as the script counts; a recorded game has no others.
     pc::Micros at = event.at / 1000 * 1000;
-    text += "+" + std::to_string((at - before) / 1000) + " " + name + "\n";
+    text += '+';
+    text += std::to_string((at - before) / 1000);
+    text += ' ';
+    text += name;
+    text += '\n';
     before = at;
   }
   return text;
