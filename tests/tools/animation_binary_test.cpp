@@ -71,7 +71,10 @@ TEST(AnimationBinary, ShowsAtEveryTimeWhatShotAtTakesThen) {
     }
   }
   std::string list;
-  for (pc::Micros t : times) list += (list.empty() ? "" : ",") + std::to_string(t / 1000);
+  for (pc::Micros t : times) {
+    if (!list.empty()) list += ',';
+    list += std::to_string(t / 1000);
+  }
   ASSERT_EQ(ExitCodeOf(run + " --shots " + ShellQuoted(dir / "shots") + " --shot-at " + list), 0);
   int compared = 0;
   for (pc::Micros t : times) {
