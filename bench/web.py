@@ -25,6 +25,20 @@ def percent(shares):
     return [round(share * 100, 1) for share in shares]
 
 
+# The steps to the first frame (bench/web_page.js names them) and their medians.
+STEPS = [("paint", "first paint"), ("program", "program arrived"), ("started", "program started"),
+         ("draw", "first drawing")]
+
+
+def steps(runs):
+    parts = []
+    for key, name in STEPS:
+        times = [run[key] for run in runs if run.get(key) is not None]
+        if times:
+            parts.append(f"{name} {median(times):.0f}")
+    return ", ".join(parts)
+
+
 def main(build):
     del build  # the page has a build of its own
     out = subprocess.run(["node", os.path.join("bench", "web_page.js"), PAGE], check=True,
@@ -45,6 +59,8 @@ def main(build):
         first = measured["first"]
         note(f"first frame at {profile}, ms: page {sorted(round(t) for t in first['game'])}, "
              f"plain {sorted(round(t) for t in first['plain'])}")
+        note(f"first frame at {profile}, the medians of its steps, ms since navigation: "
+             f"page {steps(measured['steps']['game'])}; plain {steps(measured['steps']['plain'])}")
 
     first = figures["profiles"][PROFILES[0]]["first"]
     game, plain = median(first["game"]), median(first["plain"])

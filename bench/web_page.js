@@ -57,19 +57,43 @@ function browserCpuSeconds() {
 }
 
 // Runs in each page before its scripts: the time since navigation of the
-// animation frame after the first drawing into a canvas of the document.
+// animation frame after the first drawing into a canvas of the document, and
+// of the steps on the way there: the first drawing itself and, for the game's
+// page, the moment its program starts (the page's state leaves 'loading').
 function watchFirstFrame() {
+  window.__steps = {};
   const proto = CanvasRenderingContext2D.prototype;
   for (const name of ['putImageData', 'drawImage', 'fillRect']) {
     const original = proto[name];
     proto[name] = function() {
       if (window.__firstFrameMs === undefined && this.canvas.isConnected) {
         window.__firstFrameMs = null;
+        window.__steps.draw = performance.now();
         requestAnimationFrame(() => { window.__firstFrameMs = performance.now(); });
       }
       return original.apply(this, arguments);
     };
   }
+  new MutationObserver(() => {
+    const state = document.body && document.body.dataset.state;
+    if (state && state !== 'loading' && window.__steps.started === undefined) {
+      window.__steps.started = performance.now();
+    }
+  }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-state']});
+}
+
+// The steps to the first frame, in ms since navigation: the first paint of
+// the document, the program's files arrived (the game's page), the program
+// started, the first drawing.
+function firstFrameSteps() {
+  const steps = {paint: null, program: null, started: null, draw: null, ...window.__steps};
+  for (const entry of performance.getEntriesByType('paint')) {
+    if (entry.name === 'first-paint') steps.paint = entry.startTime;
+  }
+  for (const entry of performance.getEntriesByType('resource')) {
+    if (/\/gerippel\.(js|wasm)$/.test(entry.name)) steps.program = Math.max(steps.program || 0, entry.responseEnd);
+  }
+  return steps;
 }
 
 async function open(browser, profile, url) {
@@ -78,7 +102,8 @@ async function open(browser, profile, url) {
   await page.addInitScript(watchFirstFrame);
   await page.goto(url);
   await page.waitForFunction(() => typeof window.__firstFrameMs === 'number');
-  return {context, page, firstFrameMs: await page.evaluate(() => window.__firstFrameMs)};
+  return {context, page, firstFrameMs: await page.evaluate(() => window.__firstFrameMs),
+          steps: await page.evaluate(firstFrameSteps)};
 }
 
 // CPU share of one core while `url` runs, over one span.
@@ -115,14 +140,16 @@ async function measureProfile(browser, profile, gameUrl, plainBase) {
     cpu.game.push(await cpuShare(browser, profile, gameUrl));
   }
   const first = {game: [], plain: []};
+  const steps = {game: [], plain: []};
   for (let i = 0; i < kStarts; ++i) {
     for (const [name, url] of [['plain', plainUrl], ['game', gameUrl]]) {
       const run = await open(browser, profile, url);
       first[name].push(run.firstFrameMs);
+      steps[name].push(run.steps);
       await run.context.close();
     }
   }
-  return {size, cpu, cpuMedian: {game: median(cpu.game), plain: median(cpu.plain)}, first,
+  return {size, cpu, cpuMedian: {game: median(cpu.game), plain: median(cpu.plain)}, first, steps,
           firstMedian: {game: median(first.game), plain: median(first.plain)}};
 }
 
