@@ -58,8 +58,7 @@ function browserCpuSeconds() {
 
 // Runs in each page before its scripts: the time since navigation of the
 // animation frame after the first drawing into a canvas of the document, and
-// of the steps on the way there: the first drawing itself and, for the game's
-// page, the moment its program starts (the page's state leaves 'loading').
+// of that drawing.
 function watchFirstFrame() {
   window.__steps = {};
   const proto = CanvasRenderingContext2D.prototype;
@@ -74,22 +73,17 @@ function watchFirstFrame() {
       return original.apply(this, arguments);
     };
   }
-  new MutationObserver(() => {
-    const state = document.body && document.body.dataset.state;
-    if (state && state !== 'loading' && window.__steps.started === undefined) {
-      window.__steps.started = performance.now();
-    }
-  }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-state']});
 }
 
 // The steps to the first frame, in ms since navigation: the first paint of
-// the document, the program's files arrived (the game's page), the program
-// started, the first drawing.
+// the document, the program's files arrived and the program started (the
+// game's page marks it), the first drawing.
 function firstFrameSteps() {
   const steps = {paint: null, program: null, started: null, draw: null, ...window.__steps};
   for (const entry of performance.getEntriesByType('paint')) {
     if (entry.name === 'first-paint') steps.paint = entry.startTime;
   }
+  for (const entry of performance.getEntriesByName('program-started')) steps.started = entry.startTime;
   for (const entry of performance.getEntriesByType('resource')) {
     if (/\/gerippel\.(js|wasm)$/.test(entry.name)) steps.program = Math.max(steps.program || 0, entry.responseEnd);
   }

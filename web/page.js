@@ -68,6 +68,7 @@ var Module = (function() {
     soundOff: false,
 
     onRuntimeInitialized: function() {
+      performance.mark('program-started');  // for the bench's steps to the first frame
       document.body.dataset.state = 'running';
     },
 
