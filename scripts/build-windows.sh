@@ -12,29 +12,14 @@ ensure_packages "needed to build for Windows" $BUILD_PACKAGES $WINDOWS_PACKAGES
 out=$PWD/build-windows
 mkdir -p "$out"
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-# SDL2's source comes from the same mirror and suite as apt's packages: a
-# deb-src entry beside debian.sources, made from its first entry. apt checks
-# the source package against the signed index as it does for any package.
-ensure_deb_src() {
-  apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:' && return 0
-  local sources=/etc/apt/sources.list.d/debian.sources
-  [ -f "$sources" ] || { echo "build-windows: no $sources to take the mirror from" >&2; exit 1; }
-  echo "Adding a deb-src entry for SDL2's source (/etc/apt/sources.list.d/gerippel-deb-src.sources)." >&2
-  awk 'BEGIN { RS = ""; FS = "\n" }
-       NR == 1 { for (i = 1; i <= NF; i++) {
-                   if ($i ~ /^Types:/) print "Types: deb-src"
-                   else if ($i !~ /^#/) print $i } }' "$sources" |
-    "${as_root[@]}" tee /etc/apt/sources.list.d/gerippel-deb-src.sources >/dev/null
-  "${as_root[@]}" apt-get update -qq
-}
+# SDL2's source comes from apt's own mirror (scripts/deb-src.sh).
+. scripts/deb-src.sh
 
 # SDL2 for Windows, static, into $out/sdl2; kept while its version is the one
 # apt offers.
 build_sdl2() {
-  ensure_deb_src
+  ensure_deb_src libsdl2
   local version
   version=$(apt-cache showsrc libsdl2 | awk '/^Version:/ { print $2; exit }')
   [ -n "$version" ] || { echo "build-windows: apt knows no source package libsdl2" >&2; exit 1; }
