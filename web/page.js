@@ -2,9 +2,9 @@
 // has loaded, opens the help and asks before "Abbrechen" ends a game, says
 // how the game ended, keeps the sound, full-screen and announce controls,
 // says what the game shows in a live region for a screen reader, offers a
-// link to each game that has ended, replays the game a link holds with a
-// slider over its turns, lets the service worker keep the page for playing
-// offline, and offers a new build.
+// link to each game that has ended and saves it as an animation, replays the
+// game a link holds with a slider over its turns, lets the service worker
+// keep the page for playing offline, and offers a new build.
 'use strict';
 
 // The page speaks English to a browser that asks for English first.
@@ -230,6 +230,51 @@ var Module = (function() {
         console.warn('The link is not in the clipboard:', error.message);
       });
     }
+  });
+
+  // Save as animation: the game as an animated PNG, gerippel-headless
+  // --apng's to the byte, made from its link by a program of its own that is
+  // loaded only now (gerippel-animation.js), one instance a game.
+  const animation = document.getElementById('animation');
+  const animationFailed = document.getElementById('animation-failed');
+  let animationProgram = null;
+  let animationAddress = null;
+  function loadAnimationProgram() {
+    animationProgram = animationProgram || new Promise(function(resolve, reject) {
+      const script = document.createElement('script');
+      script.src = 'gerippel-animation.js';
+      script.onload = function() { resolve(window.GerippelAnimation); };
+      script.onerror = function() {
+        animationProgram = null;
+        script.remove();
+        reject(new Error('gerippel-animation.js did not load'));
+      };
+      document.head.append(script);
+    });
+    return animationProgram;
+  }
+  animation.addEventListener('click', function() {
+    animationFailed.hidden = true;
+    loadAnimationProgram().then(function(program) {
+      return new Promise(function(resolve, reject) {
+        // No bytes: the link held no game.
+        program({fragment: Module.gameLink.split('#')[1], onAbort: reject, onAnimation: function(bytes) {
+          if (bytes.length) resolve(bytes); else reject(new Error('the link holds no game'));
+        }});
+      });
+    }).then(function(bytes) {
+      if (animationAddress) URL.revokeObjectURL(animationAddress);
+      animationAddress = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+      const save = document.createElement('a');
+      save.href = animationAddress;
+      save.download = 'gerippel.png';
+      save.click();
+    }).catch(function(error) {
+      animationFailed.textContent =
+          'Die Animation konnte nicht gemacht werden. / The animation could not be made.';
+      animationFailed.hidden = false;
+      console.warn('No animation:', error && error.message);
+    });
   });
 
   // The turn slider shows the picture of each wait for a key in the replay.

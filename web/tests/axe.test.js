@@ -1,7 +1,7 @@
 // axe-core finds nothing serious or critical in any state of the page: the
-// intro, the title, play, an end screen, the game over and its link, the help,
-// the question before stopping, and a link's replay with its slider, on a
-// desktop and on a phone.
+// intro, the title, play, an end screen, the game over, its link and its
+// animation saved, the help, the question before stopping, and a link's
+// replay with its slider, on a desktop and on a phone.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -51,6 +51,8 @@ for (const [name, contextOptions] of [['a desktop', undefined], ['a phone', kPho
     await check('game over');
     await page.click('#teilen');
     await check('game over, shared');
+    await Promise.all([page.waitForEvent('download', {timeout: 60000}), page.click('#animation')]);
+    await check('game over, saved as an animation');
     // The link's replay: while it plays, and its slider after.
     const link = await page.inputValue('#game-link');
     await page.goto(link);

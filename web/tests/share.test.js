@@ -2,8 +2,9 @@
 // a new page, replays that game to the same picture and the same tones as
 // gerippel-headless playing the link's keys; the turn slider shows the
 // headless host's shot of each wait; a damaged or made-up link is refused in
-// one sentence and the page starts as without it; the replay's controls fit
-// a phone either way up and a laptop.
+// one sentence and the page starts as without it; the game saved as an
+// animation is the file gerippel-headless --apng writes; the replay's
+// controls fit a phone either way up and a laptop.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -13,7 +14,7 @@ const {test} = require('node:test');
 
 const {GamePage, kPhone} = require('./support/game_page.js');
 const {usePageAndBrowser} = require('./support/fixture.js');
-const {runHeadless} = require('./support/headless_run.js');
+const {runHeadless, headlessApng} = require('./support/headless_run.js');
 const {readRoute, pageKey} = require('./support/routes.js');
 const {readLink, fragmentOf, withCheck} = require('./support/share_link.js');
 
@@ -118,6 +119,30 @@ test('a shared game replays in a new page as headless plays its keys, and the sl
   await replay.close();
 });
 
+// The animation the page saves, as the download's name and bytes.
+async function saveAnimation(page) {
+  const [download] = await Promise.all([page.waitForEvent('download', {timeout: 60000}),
+                                        page.click('#animation')]);
+  const file = await download.path();
+  return {name: download.suggestedFilename(), bytes: fs.readFileSync(file)};
+}
+
+test('a game saved as an animation is gerippel-headless --apng\'s file to the byte', async () => {
+  const {game, link} = await playAndShare();
+  const {script, clock} = readLink(link);
+  const expected = headlessApng(script, clock, 255);
+  const saved = await saveAnimation(game.page);
+  assert.equal(saved.name, 'gerippel.png');
+  assert.ok(saved.bytes.length > 1000, `${saved.bytes.length} bytes`);
+  assert.ok(saved.bytes.equals(expected),
+            `the page's ${saved.bytes.length} bytes, gerippel-headless's ${expected.length}`);
+  // Again: a new instance of the animation's program, the same file.
+  assert.ok((await saveAnimation(game.page)).bytes.equals(expected));
+  assert.equal(await game.page.isVisible('#animation-failed'), false);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
 test('the slider moved during a replay ends it and shows that turn at once', async () => {
   const {game, link} = await playAndShare();
   await game.close();
@@ -197,7 +222,8 @@ test('the share field, the slider and the buttons fit a phone either way up and 
     const replay = await openLink(link, contextOptions);
     await replayEnded(replay);
     await replay.page.click('#teilen');
-    await checkFits(replay.page, ['#turn', '#selbst', '#teilen', '#game-link'], `${name}, replay`);
+    await checkFits(replay.page, ['#turn', '#selbst', '#teilen', '#animation', '#game-link'],
+                    `${name}, replay`);
     await replay.page.screenshot({path: path.join(kShots, `share-replay-${file}.png`)});
     await replay.close();
 
@@ -206,7 +232,7 @@ test('the share field, the slider and the buttons fit a phone either way up and 
     await played.page.click('#stop-yes');
     await played.waitForEnd();
     await played.page.click('#teilen');
-    await checkFits(played.page, ['#again', '#teilen', '#game-link'], `${name}, game over`);
+    await checkFits(played.page, ['#again', '#teilen', '#animation', '#game-link'], `${name}, game over`);
     await played.page.screenshot({path: path.join(kShots, `share-ended-${file}.png`)});
     await played.close();
   }

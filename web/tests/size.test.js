@@ -1,5 +1,7 @@
 // What a first visit downloads: every file of the built page, gzipped as a
-// server sends it, manifest, worker and icons included, under 150 KB.
+// server sends it, manifest, worker and icons included, under 150 KB. The
+// animation's program (gerippel-animation.*) is loaded only when a player
+// saves an animation, and never by the worker (offline.test.js).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -16,7 +18,7 @@ test('the whole page is under 150 KB gzipped', () => {
                         'icon-192.png', 'icon-512.png', 'favicon.png']) {
     assert.ok(files.includes(needed), needed);
   }
-  const bytes = files.reduce((sum, file) => (
+  const bytes = files.filter((file) => !file.startsWith('gerippel-animation.')).reduce((sum, file) => (
     sum + zlib.gzipSync(fs.readFileSync(path.join(kPageDir, file)), {level: 9}).length), 0);
   assert.ok(bytes <= 150 * 1024, `${Math.ceil(bytes / 1024)} KB`);
 });

@@ -1,5 +1,6 @@
 // Runs gerippel-headless on a key script and collects what it wrote: the
-// pictures taken each time the game waited for a key, and the tones.
+// pictures taken each time the game waited for a key, and the tones; or the
+// animated PNG of the run.
 'use strict';
 
 const {execFileSync} = require('node:child_process');
@@ -41,4 +42,21 @@ function runHeadless(script, clock, exitCode = 0) {
   }
 }
 
-module.exports = {runHeadless};
+// The animated PNG gerippel-headless --apng writes for a key script, as bytes.
+function headlessApng(script, clock, exitCode = 0) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gerippel-web-test-'));
+  try {
+    const file = path.join(dir, 'game.png');
+    try {
+      execFileSync(headlessBinary(), ['--keys', script, '--clock', clock, '--apng', file]);
+      if (exitCode !== 0) throw new Error(`gerippel-headless ended with 0, not ${exitCode}`);
+    } catch (error) {
+      if (error.status !== exitCode) throw error;
+    }
+    return fs.readFileSync(file);
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
+module.exports = {runHeadless, headlessApng};
