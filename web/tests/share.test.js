@@ -131,6 +131,14 @@ test('a game saved as an animation is gerippel-headless --apng\'s file to the by
   const {game, link} = await playAndShare();
   const {script, clock} = readLink(link);
   const expected = headlessApng(script, clock, 255);
+  // Offline before it was ever loaded, the program is not there: one sentence,
+  // and the next press loads it.
+  await game.page.context().setOffline(true);
+  await game.page.click('#animation');
+  await game.page.waitForSelector('#animation-failed', {state: 'visible'});
+  assert.equal(await game.page.textContent('#animation-failed'),
+               'Die Animation konnte nicht gemacht werden. / The animation could not be made.');
+  await game.page.context().setOffline(false);
   const saved = await saveAnimation(game.page);
   assert.equal(saved.name, 'gerippel.png');
   assert.ok(saved.bytes.length > 1000, `${saved.bytes.length} bytes`);
@@ -139,7 +147,8 @@ test('a game saved as an animation is gerippel-headless --apng\'s file to the by
   // Again: a new instance of the animation's program, the same file.
   assert.ok((await saveAnimation(game.page)).bytes.equals(expected));
   assert.equal(await game.page.isVisible('#animation-failed'), false);
-  assert.deepEqual(game.errors, []);
+  // The one load that failed offline, and nothing else.
+  assert.deepEqual(game.errors, ['Failed to load resource: net::ERR_FAILED']);
   await game.close();
 });
 
@@ -200,7 +209,7 @@ const kScreens = [
   ['a laptop', {viewport: {width: 1366, height: 768}}],
 ];
 
-// Every control on the screen, whole, and a thumb's size.
+// Every control on the screen, whole, a thumb's size, and a button's label whole.
 async function checkFits(page, selectors, what) {
   const viewport = page.viewportSize();
   for (const selector of selectors) {
@@ -210,6 +219,9 @@ async function checkFits(page, selectors, what) {
               box.y + box.height <= viewport.height + 0.5,
               `${what}: ${selector} at ${JSON.stringify(box)} is on the screen`);
     assert.ok(box.height >= 44 && box.width >= 44, `${what}: ${selector} is ${box.width}x${box.height}`);
+    assert.equal(await page.locator(selector).evaluate((element) => (
+      element.tagName === 'BUTTON' && element.scrollWidth > element.clientWidth)), false,
+                 `${what}: ${selector}'s label is cut off`);
   }
 }
 
