@@ -187,26 +187,6 @@ bool OutputFile::StartWriting() {
   return out_ != nullptr;
 }
 
-bool OutputFile::Write(const void* data, size_t size) {
-  if (!error_.empty() || closed_ || !StartWriting()) return false;
-  if (size != 0 && std::fwrite(data, 1, size, out_) != size) Fail(errno);
-  return error_.empty();
-}
-
-bool OutputFile::Close() {
-  if (closed_ || !error_.empty()) return error_.empty();
-  // An empty output is a file too.
-  if (StartWriting()) {
-    if (std::fflush(out_) != 0) Fail(errno);
-    if (through_) {
-      if (std::fclose(out_) != 0 && error_.empty()) Fail(errno);
-      out_ = nullptr;
-    }
-  }
-  closed_ = true;
-  return error_.empty();
-}
-
 bool OutputFile::PutInPlace() {
   if (!Close()) return false;
   if (through_ || !out_) return true;
