@@ -126,6 +126,12 @@ mergeInto(LibraryManager.library, {
     // `count` colours of `from`, `step` apart from `at`, by the weights from
     // `w`: red and blue together in one number, green in another.
     weigh: function(from, at, step, weights, w, count) {
+      // Weights sum to 256, so taps of one colour give that colour: most of a
+      // 16-colour picture, which is mostly black, costs no arithmetic.
+      const first = from[at];
+      let t = 1;
+      while (t < count && from[at + t * step] === first) ++t;
+      if (t === count) return first;
       let redBlue = 0x800080;
       let green = 0x8000;
       for (let t = 0; t < count; ++t) {

@@ -139,6 +139,9 @@ test('a tap on the picture is one Enter where Enter answers, and costs no turn i
   const page = game.page;
   const keys = async () => (await game.presses()).map((p) => p.key);
   await game.tap('space');  // ends the intro; the title's line takes the space
+  // The intro's 'enter' stands until the program reaches the title's tune;
+  // the title's own comes once the tune has played.
+  await page.waitForFunction(() => document.body.dataset.waiting !== 'enter');
   await page.waitForFunction(() => document.body.dataset.waiting === 'enter');
   await game.tap('enter', 'enter');  // a double tap on the title: one Enter
   await game.settle();
