@@ -270,19 +270,4 @@ int OutputFile::Descriptor() const {
 
 int OutputFile::NewFolder() const { return Descriptor() < 0 ? folder_ : -1; }
 
-void OutputFile::Fail(int errorNumber) {
-  if (errorNumber == 0) errorNumber = EIO;  // a short write that left errno alone
-  error_ = "cannot write " + (path_ == "-" ? std::string("standard output") : Escaped(path_)) +
-           ": " + std::strerror(errorNumber);
-}
-
-std::string WriteWholeFile(const std::string& path, const void* data, size_t size) {
-  OutputFile file;
-  if (file.Open(path)) {
-    file.Write(data, size);
-    file.PutInPlace();
-  }
-  return file.Error();
-}
-
 }  // namespace cli

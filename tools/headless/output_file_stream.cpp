@@ -1,10 +1,13 @@
-// Writing and closing an output once it is open, the same on every system:
-// through the C stream that opening it (output_file.cpp, or its Windows
-// counterpart) set up.
+// Writing, closing and failing an output once it is open, the same on every
+// system: through the C stream that opening it (output_file.cpp, or its
+// Windows counterpart) set up.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "tools/headless/output_file.h"
+#include "tools/headless/quoted.h"
 
 namespace cli {
 
@@ -26,6 +29,21 @@ bool OutputFile::Close() {
   }
   closed_ = true;
   return error_.empty();
+}
+
+void OutputFile::Fail(int errorNumber) {
+  if (errorNumber == 0) errorNumber = EIO;  // a short write that left errno alone
+  error_ = "cannot write " + (path_ == "-" ? std::string("standard output") : Escaped(path_)) +
+           ": " + std::strerror(errorNumber);
+}
+
+std::string WriteWholeFile(const std::string& path, const void* data, size_t size) {
+  OutputFile file;
+  if (file.Open(path)) {
+    file.Write(data, size);
+    file.PutInPlace();
+  }
+  return file.Error();
 }
 
 }  // namespace cli

@@ -179,19 +179,4 @@ int OutputFile::Descriptor() const {
 // A new file is known by its path (NewName).
 int OutputFile::NewFolder() const { return -1; }
 
-void OutputFile::Fail(int errorNumber) {
-  if (errorNumber == 0) errorNumber = EIO;
-  error_ = "cannot write " + (path_ == "-" ? std::string("standard output") : Escaped(path_)) +
-           ": " + std::strerror(errorNumber);
-}
-
-std::string WriteWholeFile(const std::string& path, const void* data, size_t size) {
-  OutputFile file;
-  if (file.Open(path)) {
-    file.Write(data, size);
-    file.PutInPlace();
-  }
-  return file.Error();
-}
-
 }  // namespace cli
