@@ -1,3 +1,3 @@
 #include "game/game_state.h"
 
-GameState gameState;
+thread_local GameState gameState;

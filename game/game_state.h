@@ -21,5 +21,7 @@ struct GameState {
   Torch torches[4];  // torches 1 to 4 are torches[0] to torches[3]
 };
 
-// The one game state. Every field is zero when the program starts.
-extern GameState gameState;
+// The one game state. Every field is zero when the program starts. One per
+// thread: the game has one, and games played side by side in threads (a test)
+// each keep their own.
+extern thread_local GameState gameState;

@@ -1,3 +1,3 @@
 #include "pictures/pattern_buffer.h"
 
-FillPatternType patternBuffer;
+thread_local FillPatternType patternBuffer;

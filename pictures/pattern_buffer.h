@@ -5,4 +5,4 @@
 
 #include "platform/graph.h"
 
-extern FillPatternType patternBuffer;
+extern thread_local FillPatternType patternBuffer;

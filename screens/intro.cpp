@@ -8,11 +8,12 @@
 
 namespace {
 
-// The intro opens graphics on its own, apart from the game's.
-int16_t introDriver;
-int16_t introMode;
+// The intro opens graphics on its own, apart from the game's. Like the game's
+// state, one per thread.
+thread_local int16_t introDriver;
+thread_local int16_t introMode;
 // The colour of the group (letter or dot) being drawn.
-int16_t introColor;
+thread_local int16_t introColor;
 
 // Colours of letters 3 to 6: blue, green, red, magenta.
 constexpr int16_t kFixedColors[4] = {1, 2, 4, 5};

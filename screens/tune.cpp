@@ -7,7 +7,7 @@
 namespace {
 
 // The major scale on 264 Hz in just intonation, entries 1 to 9 (C to D).
-uint16_t NoteTable[9];
+thread_local uint16_t NoteTable[9];
 
 uint16_t Note(int16_t entry) { return NoteTable[entry - 1]; }
 

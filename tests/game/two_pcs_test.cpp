@@ -58,11 +58,15 @@ void ExpectSame(const Seen& seen, const Seen& alone) {
 
 Seen PlayTheGame() { return Play(MainProgram, Spaced(LoadRoute("won"))); }
 
-// The game keeps its own state in the process's globals, as it did on DOS,
-// so one process holds one game. The program it plays beside keeps its state
-// in itself and, like the game, leaves its marks on every part of the PC:
-// the graphics settings and status, the console's cursor and previous line,
-// text mode, the owed scan code, the speaker, the random seed and the clock.
+// Another game: a route that ends otherwise, begun at another time of day.
+Seen PlayAnotherGame() {
+  return Play(MainProgram, Spaced(LoadRoute("eaten-by-dog-step")), {6, 30, 0, 0});
+}
+
+// A program unlike the game that, like the game, leaves its marks on every
+// part of the PC: the graphics settings and status, the console's cursor and
+// previous line, text mode, the owed scan code, the speaker, the random seed
+// and the clock.
 void Beside() {
   Randomize();
   int16_t driver = Detect;
@@ -153,6 +157,9 @@ void ExpectEachAsAlone(const std::function<Seen()>& first, const std::function<S
     ExpectSame(seconds[run], secondAlone);
   }
 }
+
+// The game's own state is one per thread, so two games can be played at once.
+TEST(TwoPcs, TwoGamesPlayAsAlone) { ExpectEachAsAlone(PlayTheGame, PlayAnotherGame); }
 
 TEST(TwoPcs, TheGameBesideAnotherProgramPlaysAsAlone) {
   ExpectEachAsAlone(PlayTheGame, PlayBeside);
