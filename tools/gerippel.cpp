@@ -19,8 +19,8 @@
 #include "tools/headless/quoted.h"
 #include "tools/headless/script_input.h"
 #include "tools/headless/sound_log.h"
-#include "tools/command_line.h"
-#include "tools/std_descriptors.h"
+#include "apps/common/command_line.h"
+#include "apps/common/std_descriptors.h"
 #include "tools/window_arguments.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/png/apng_encoder.h"
+#include "apps/png/apng_encoder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_host.h"
 #include "platform/program.h"
-#include "tools/command_line.h"
+#include "apps/common/command_line.h"
 #include "tools/headless/arguments.h"
 #include "tools/headless/distinct_files.h"
 #include "tools/headless/help_text.h"
@@ -21,9 +21,9 @@
 #include "tools/headless/sound_log.h"
 #include "tools/headless/video_writer.h"
 #include "tools/headless/wav_writer.h"
-#include "tools/png/apng_encoder.h"
-#include "tools/png/screen_recording.h"
-#include "tools/std_descriptors.h"
+#include "apps/png/apng_encoder.h"
+#include "apps/png/screen_recording.h"
+#include "apps/common/std_descriptors.h"
 
 namespace {
 

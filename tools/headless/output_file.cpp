@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tools/headless/quoted.h"
-#include "tools/std_descriptors.h"
+#include "apps/common/std_descriptors.h"
 
 namespace cli {
 namespace {

@@ -1,9 +1,9 @@
-// The screen as a PNG file: the shared encoder (tools/png) written to a path.
+// The screen as a PNG file: the shared encoder (apps/png) written to a path.
 #pragma once
 
 #include <string>
 
-#include "tools/png/png_encoder.h"
+#include "apps/png/png_encoder.h"
 
 namespace cli {
 

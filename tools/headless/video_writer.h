@@ -19,7 +19,7 @@
 
 #include "platform/speaker_timeline.h"
 #include "tools/headless/output_file.h"
-#include "tools/png/screen_recording.h"
+#include "apps/png/screen_recording.h"
 
 namespace cli {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "tools/png/png_encoder.h"
+#include "apps/png/png_encoder.h"
 
 namespace icon {
 

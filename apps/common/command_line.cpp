@@ -1,4 +1,4 @@
-#include "tools/command_line.h"
+#include "apps/common/command_line.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/std_descriptors.h"
+#include "apps/common/std_descriptors.h"
 
 #include <dirent.h>
 #include <fcntl.h>

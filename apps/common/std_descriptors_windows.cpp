@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "tools/std_descriptors.h"
+#include "apps/common/std_descriptors.h"
 
 namespace tools {
 

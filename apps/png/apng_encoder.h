@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/png/screen_recording.h"
+#include "apps/png/screen_recording.h"
 
 namespace png {
 

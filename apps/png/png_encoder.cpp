@@ -1,4 +1,4 @@
-#include "tools/png/png_encoder.h"
+#include "apps/png/png_encoder.h"
 
 #include <zlib.h>
 

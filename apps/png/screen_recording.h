@@ -16,7 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/raster/screen.h"
-#include "tools/png/png_encoder.h"
+#include "apps/png/png_encoder.h"
 
 namespace png {
 

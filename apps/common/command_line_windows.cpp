@@ -2,7 +2,7 @@
 // After windows.h:
 #include <shellapi.h>
 
-#include "tools/command_line.h"
+#include "apps/common/command_line.h"
 
 
 namespace tools {

@@ -1,4 +1,4 @@
-#include "tools/png/screen_recording.h"
+#include "apps/png/screen_recording.h"
 
 #include <zlib.h>
 
