@@ -10,7 +10,7 @@
 #include "bench/turn_state.h"
 #include "bench/with_graphics.h"
 #include "platform/pc.h"
-#include "tools/headless/png_writer.h"
+#include "apps/headless/png_writer.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "fuzz/require.h"
 #include "platform/keyboard.h"
-#include "tools/headless/arguments.h"
-#include "tools/headless/key_script.h"
-#include "tools/headless/quoted.h"
+#include "apps/headless/arguments.h"
+#include "apps/headless/key_script.h"
+#include "apps/headless/quoted.h"
 #include "platform/cp437.h"
 
 namespace {

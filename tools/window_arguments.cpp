@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tools/headless/quoted.h"
+#include "apps/headless/quoted.h"
 
 namespace cli {
 

@@ -10,7 +10,7 @@
 #include "platform/graph.h"
 #include "platform/pc.h"
 #include "platform/program.h"
-#include "tools/headless/key_script.h"
+#include "apps/headless/key_script.h"
 
 namespace gametest {
 

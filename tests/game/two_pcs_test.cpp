@@ -15,7 +15,7 @@
 #include "platform/pc_keys.h"
 #include "platform/program.h"
 #include "tests/game/harness.h"
-#include "tools/headless/sound_log.h"
+#include "apps/headless/sound_log.h"
 
 namespace gametest {
 namespace {

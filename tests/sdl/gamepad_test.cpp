@@ -21,7 +21,7 @@
 #include "platform/pc_keys.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_host.h"
-#include "tools/headless/key_script.h"
+#include "apps/headless/key_script.h"
 
 namespace pc {
 namespace {

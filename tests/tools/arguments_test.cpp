@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/case_names.h"
-#include "tools/headless/arguments.h"
+#include "apps/headless/arguments.h"
 
 namespace cli {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/program.h"
 #include "platform/speaker_samples.h"
 #include "tests/tools/scratch_dir.h"
-#include "tools/headless/key_script.h"
-#include "tools/headless/png_writer.h"
-#include "tools/headless/sound_log.h"
+#include "apps/headless/key_script.h"
+#include "apps/headless/png_writer.h"
+#include "apps/headless/sound_log.h"
 
 namespace cli {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/pc_keys.h"
 #include "tests/case_names.h"
-#include "tools/headless/key_script.h"
+#include "apps/headless/key_script.h"
 
 namespace cli {
 namespace {

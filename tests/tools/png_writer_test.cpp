@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/tools/scratch_dir.h"
-#include "tools/headless/png_writer.h"
+#include "apps/headless/png_writer.h"
 
 namespace cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/tools/scratch_dir.h"
-#include "tools/headless/script_input.h"
+#include "apps/headless/script_input.h"
 
 namespace cli {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tests/tools/scratch_dir.h"
-#include "tools/headless/png_writer.h"
-#include "tools/headless/shot_writer.h"
+#include "apps/headless/png_writer.h"
+#include "apps/headless/shot_writer.h"
 
 namespace cli {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/tools/scratch_dir.h"
-#include "tools/headless/sound_log.h"
-#include "tools/headless/wav_writer.h"
+#include "apps/headless/sound_log.h"
+#include "apps/headless/wav_writer.h"
 
 namespace cli {
 namespace {

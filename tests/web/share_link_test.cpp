@@ -12,7 +12,7 @@
 #include "game/main_program.h"
 #include "platform/pc_keys.h"
 #include "platform/program.h"
-#include "tools/headless/key_script.h"
+#include "apps/headless/key_script.h"
 #include "tools/web/turn_pictures.h"
 
 namespace share {

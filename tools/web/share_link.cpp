@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/keyboard.h"
-#include "tools/headless/key_script.h"
+#include "apps/headless/key_script.h"
 
 namespace share {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/headless/wide_names.h"
+#include "apps/headless/wide_names.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "tools/headless/video_writer.h"
+#include "apps/headless/video_writer.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "tools/headless/helper_program.h"
-#include "tools/headless/quoted.h"
-#include "tools/headless/wav_writer.h"
+#include "apps/headless/helper_program.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/wav_writer.h"
 
 namespace cli {
 namespace {

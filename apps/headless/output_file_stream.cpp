@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "tools/headless/output_file.h"
-#include "tools/headless/quoted.h"
+#include "apps/headless/output_file.h"
+#include "apps/headless/quoted.h"
 
 namespace cli {
 

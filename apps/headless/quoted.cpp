@@ -1,4 +1,4 @@
-#include "tools/headless/quoted.h"
+#include "apps/headless/quoted.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // whole: the system itself removes what is partial, however the tool ends,
 // so there is no list to keep and no handler to install. Nor is there a
 // SIGPIPE: a write to a pipe whose reader went away fails, with its one line.
-#include "tools/headless/partial_files.h"
+#include "apps/headless/partial_files.h"
 
 namespace cli {
 

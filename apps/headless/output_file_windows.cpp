@@ -17,10 +17,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "tools/headless/output_file.h"
-#include "tools/headless/quoted.h"
-#include "tools/headless/utf8_path.h"
-#include "tools/headless/wide_names.h"
+#include "apps/headless/output_file.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/utf8_path.h"
+#include "apps/headless/wide_names.h"
 
 namespace cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/headless/helper_program.h"
+#include "apps/headless/helper_program.h"
 
 #include <fcntl.h>
 #include <spawn.h>

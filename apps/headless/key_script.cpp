@@ -1,4 +1,4 @@
-#include "tools/headless/key_script.h"
+#include "apps/headless/key_script.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/pc_keys.h"
-#include "tools/headless/arguments.h"
-#include "tools/headless/quoted.h"
+#include "apps/headless/arguments.h"
+#include "apps/headless/quoted.h"
 
 namespace cli {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/headless/headless_host.h"
-#include "tools/headless/arguments.h"
-#include "tools/headless/key_script.h"
+#include "apps/headless/arguments.h"
+#include "apps/headless/key_script.h"
 
 namespace cli {
 

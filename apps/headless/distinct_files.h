@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "tools/headless/arguments.h"
-#include "tools/headless/output_file.h"
+#include "apps/headless/arguments.h"
+#include "apps/headless/output_file.h"
 
 namespace cli {
 

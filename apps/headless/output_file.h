@@ -29,7 +29,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/headless/partial_files.h"
+#include "apps/headless/partial_files.h"
 
 namespace cli {
 

@@ -12,11 +12,11 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/headless/distinct_files.h"
-#include "tools/headless/quoted.h"
-#include "tools/headless/shot_writer.h"
-#include "tools/headless/utf8_path.h"
-#include "tools/headless/wide_names.h"
+#include "apps/headless/distinct_files.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/shot_writer.h"
+#include "apps/headless/utf8_path.h"
+#include "apps/headless/wide_names.h"
 
 namespace cli {
 namespace {

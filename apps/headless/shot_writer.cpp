@@ -1,4 +1,4 @@
-#include "tools/headless/shot_writer.h"
+#include "apps/headless/shot_writer.h"
 
 #include <unistd.h>
 
@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "tools/headless/png_writer.h"
-#include "tools/headless/quoted.h"
-#include "tools/headless/utf8_path.h"
+#include "apps/headless/png_writer.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/utf8_path.h"
 
 namespace cli {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "platform/speaker_timeline.h"
-#include "tools/headless/output_file.h"
+#include "apps/headless/output_file.h"
 #include "apps/png/screen_recording.h"
 
 namespace cli {

@@ -1,12 +1,12 @@
-#include "tools/headless/script_input.h"
+#include "apps/headless/script_input.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "tools/headless/quoted.h"
-#include "tools/headless/wav_writer.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/wav_writer.h"
 
 namespace cli {
 namespace {

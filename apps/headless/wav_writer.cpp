@@ -1,11 +1,11 @@
-#include "tools/headless/wav_writer.h"
+#include "apps/headless/wav_writer.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
-#include "tools/headless/quoted.h"
+#include "apps/headless/quoted.h"
 
 namespace cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/headless/sound_log.h"
+#include "apps/headless/sound_log.h"
 
 namespace cli {
 

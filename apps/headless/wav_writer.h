@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/speaker_samples.h"
-#include "tools/headless/output_file.h"
+#include "apps/headless/output_file.h"
 
 namespace cli {
 

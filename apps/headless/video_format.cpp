@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tools/headless/video_writer.h"
+#include "apps/headless/video_writer.h"
 
 namespace cli {
 

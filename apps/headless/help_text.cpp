@@ -1,4 +1,4 @@
-#include "tools/headless/help_text.h"
+#include "apps/headless/help_text.h"
 
 namespace cli {
 

@@ -1,4 +1,4 @@
-#include "tools/headless/output_file.h"
+#include "apps/headless/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tools/headless/quoted.h"
+#include "apps/headless/quoted.h"
 #include "apps/common/std_descriptors.h"
 
 namespace cli {

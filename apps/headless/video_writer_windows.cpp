@@ -1,8 +1,8 @@
 // The Windows build makes no videos yet: ffmpeg is run through POSIX
 // descriptors and posix_spawn (video_writer.cpp, helper_program.cpp). --video
 // is refused there before the run, with one line, as without ffmpeg.
-#include "tools/headless/quoted.h"
-#include "tools/headless/video_writer.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/video_writer.h"
 
 namespace cli {
 

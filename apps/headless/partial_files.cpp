@@ -1,4 +1,4 @@
-#include "tools/headless/partial_files.h"
+#include "apps/headless/partial_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "tools/headless/distinct_files.h"
+#include "apps/headless/distinct_files.h"
 
 #include <sys/stat.h>
 
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/headless/quoted.h"
-#include "tools/headless/shot_writer.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/shot_writer.h"
 
 namespace cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/speaker_timeline.h"
-#include "tools/headless/output_file.h"
+#include "apps/headless/output_file.h"
 
 namespace cli {
 

@@ -1,6 +1,6 @@
-#include "tools/headless/png_writer.h"
+#include "apps/headless/png_writer.h"
 
-#include "tools/headless/output_file.h"
+#include "apps/headless/output_file.h"
 
 namespace cli {
 

@@ -1,10 +1,10 @@
-#include "tools/headless/arguments.h"
+#include "apps/headless/arguments.h"
 
 #include <algorithm>
 
-#include "tools/headless/key_script.h"
-#include "tools/headless/quoted.h"
-#include "tools/headless/video_writer.h"
+#include "apps/headless/key_script.h"
+#include "apps/headless/quoted.h"
+#include "apps/headless/video_writer.h"
 
 namespace cli {
 namespace {
