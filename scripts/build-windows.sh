@@ -55,7 +55,7 @@ cmake -S . -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DSDL2_DIR="$out/sdl2/lib/cmake/SDL2" \
   -DZLIB_LIBRARY="/usr/$triple/lib/libz.a" -DZLIB_INCLUDE_DIR="/usr/$triple/include" \
   -DGERIPPEL_TESTS=OFF -DGERIPPEL_BENCH=OFF -DGERIPPEL_HARDENING=OFF \
-  -DGERIPPEL_ICON_TOOL="$out/host/tools/icon/gerippel-icon" \
+  -DGERIPPEL_ICON_TOOL="$out/host/apps/icon/gerippel-icon" \
   -DGERIPPEL_WINDOWS_NOTICES="SDL2=$out/sdl2/LICENSE.txt;zlib=/usr/share/doc/libz-mingw-w64-dev/copyright;mingw-w64 runtime=/usr/share/doc/mingw-w64-x86-64-dev/copyright" \
   >/dev/null
 cmake --build "$out/game" -j "$jobs" --target gerippel_windows_zip >/dev/null

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/window_arguments.h"
+#include "apps/window/window_arguments.h"
 
 namespace cli {
 namespace {

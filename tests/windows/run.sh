@@ -66,7 +66,7 @@ at = exe.find(key) + len(key)
 assert exe[at:at + 4 + 2 * len(version) + 2].find((version + "\0").encode("utf-16-le")) in (0, 2), "no FileVersion " + version
 PY
 for size in 16 32 48 64 128 256; do
-  "$out/host/tools/icon/gerippel-icon" "$size" "$E2E_TMP/icon-$size.png"
+  "$out/host/apps/icon/gerippel-icon" "$size" "$E2E_TMP/icon-$size.png"
   i=$(( $(echo "16 32 48 64 128 256" | tr ' ' '\n' | grep -nx "$size" | cut -d: -f1) - 1 ))
   [ "$(compare -metric AE "$out/game/windows/gerippel.ico[$i]" "$E2E_TMP/icon-$size.png" null: 2>&1)" = 0 ] ||
     e2e_fail "the ${size}px Windows icon is not the desktop's"

@@ -1,7 +1,7 @@
 // The skeleton as the game draws it, lifted off the emulated PC's screen.
 #pragma once
 
-#include "tools/icon/rgba_image.h"
+#include "apps/icon/rgba_image.h"
 
 namespace icon {
 

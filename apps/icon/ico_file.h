@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/icon/rgba_image.h"
+#include "apps/icon/rgba_image.h"
 
 namespace icon {
 

@@ -1,4 +1,4 @@
-#include "tools/icon/figure_sprite.h"
+#include "apps/icon/figure_sprite.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 // backgrounds too.
 #pragma once
 
-#include "tools/icon/rgba_image.h"
+#include "apps/icon/rgba_image.h"
 
 namespace icon {
 

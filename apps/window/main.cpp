@@ -21,7 +21,7 @@
 #include "apps/headless/sound_log.h"
 #include "apps/common/command_line.h"
 #include "apps/common/std_descriptors.h"
-#include "tools/window_arguments.h"
+#include "apps/window/window_arguments.h"
 
 namespace {
 

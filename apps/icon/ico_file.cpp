@@ -1,10 +1,10 @@
-#include "tools/icon/ico_file.h"
+#include "apps/icon/ico_file.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
-#include "tools/icon/rgba_png.h"
+#include "apps/icon/rgba_png.h"
 
 namespace icon {
 namespace {

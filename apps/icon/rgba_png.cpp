@@ -1,4 +1,4 @@
-#include "tools/icon/rgba_png.h"
+#include "apps/icon/rgba_png.h"
 
 #include <zlib.h>
 

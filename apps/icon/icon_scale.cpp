@@ -1,4 +1,4 @@
-#include "tools/icon/icon_scale.h"
+#include "apps/icon/icon_scale.h"
 
 #include <algorithm>
 #include <cmath>

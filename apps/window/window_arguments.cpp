@@ -1,4 +1,4 @@
-#include "tools/window_arguments.h"
+#include "apps/window/window_arguments.h"
 
 #include <string_view>
 

@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/icon/figure_sprite.h"
-#include "tools/icon/ico_file.h"
-#include "tools/icon/icon_scale.h"
-#include "tools/icon/rgba_png.h"
+#include "apps/icon/figure_sprite.h"
+#include "apps/icon/ico_file.h"
+#include "apps/icon/icon_scale.h"
+#include "apps/icon/rgba_png.h"
 
 namespace {
 
