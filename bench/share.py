@@ -1,5 +1,5 @@
 """The share link and the turn slider in Debian's Chromium (the page built by
-web/build into build/web/): the won route's link as the page makes it, a
+apps/web/build into build/web/): the won route's link as the page makes it, a
 200-turn game's link, and the slowest the slider showed any turn of that
 game. The measuring is bench/share_page.js's, in Playwright."""
 

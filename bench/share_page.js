@@ -10,11 +10,11 @@
 const path = require('node:path');
 
 process.env.GERIPPEL_HEADLESS = process.argv[3];
-const {launchChromium} = require('../web/tests/support/chromium.js');
-const {serveFolder} = require('../web/tests/support/static_server.js');
-const {readRoute, pageKey} = require('../web/tests/support/routes.js');
-const {fragmentOf, withCheck} = require('../web/tests/support/share_link.js');
-const {waitingForKey} = require('../web/tests/support/page_probe.js');
+const {launchChromium} = require('../apps/web/tests/support/chromium.js');
+const {serveFolder} = require('../apps/web/tests/support/static_server.js');
+const {readRoute, pageKey} = require('../apps/web/tests/support/routes.js');
+const {fragmentOf, withCheck} = require('../apps/web/tests/support/share_link.js');
+const {waitingForKey} = require('../apps/web/tests/support/page_probe.js');
 
 const kUp = 1 + 72, kDown = 1 + 80, kLeft = 1 + 75, kRight = 1 + 77, kEnter = 1 + 28 + 256 * 13;
 

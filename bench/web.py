@@ -1,4 +1,4 @@
-"""The web page in Debian's Chromium (built by web/build into build/web/),
+"""The web page in Debian's Chromium (built by apps/web/build into build/web/),
 against a plain canvas page of the same displayed size that changes as many
 small squares a frame (bench/plain_canvas.html), both in the same browser in
 the same run: the CPU of all the browser's processes while the intro

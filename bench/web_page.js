@@ -11,9 +11,9 @@ const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const {launchChromium} = require('../web/tests/support/chromium.js');
-const {serveFolder} = require('../web/tests/support/static_server.js');
-const {workerFiles} = require('../web/tests/support/worker_files.js');
+const {launchChromium} = require('../apps/web/tests/support/chromium.js');
+const {serveFolder} = require('../apps/web/tests/support/static_server.js');
+const {workerFiles} = require('../apps/web/tests/support/worker_files.js');
 
 const kProfiles = {
   '1366×768': {viewport: {width: 1366, height: 768}},

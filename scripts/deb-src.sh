@@ -1,5 +1,5 @@
 # Source packages from the same mirror and suite as apt's packages. Sourced by
-# scripts/build-windows.sh (SDL2 for Windows) and web/build (zlib for the page).
+# scripts/build-windows.sh (SDL2 for Windows) and apps/web/build (zlib for the page).
 #
 # ensure_deb_src PACKAGE: when apt knows no source package PACKAGE, adds a
 # deb-src entry beside debian.sources, made from its first entry, and updates

@@ -28,9 +28,9 @@ run	apt-get remove gerippel
 run	cmake --build --preset default -j "$(nproc)"
 run	cmake --install build --strip
 run	cmake -P build/uninstall.cmake
-skip: web/test in .ci/run builds the page with it (and Emscripten, 800 MB)	web/build
-skip: it serves the page of web/build until stopped; web/test serves and plays that page	python3 -m http.server --bind 127.0.0.1 -d build/web
-skip: .ci/run runs it	web/test
+skip: apps/web/test in .ci/run builds the page with it (and Emscripten, 800 MB)	apps/web/build
+skip: it serves the page of apps/web/build until stopped; apps/web/test serves and plays that page	python3 -m http.server --bind 127.0.0.1 -d build/web
+skip: .ci/run runs it	apps/web/test
 skip: .ci/run runs it (mingw-w64, SDL2 from source)	scripts/build-windows.sh
 skip: .ci/run runs it (wine)	bash tests/windows/run.sh build-windows
 skip: tests/e2e/test_game_record.sh records a game in the window under Xvfb	build/gerippel --record game.keys

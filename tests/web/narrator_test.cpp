@@ -1,5 +1,5 @@
 // The page's narrator: the words a screen reader hears of the game.
-#include "tools/web/narrator.h"
+#include "apps/web/narrator.h"
 
 #include <gtest/gtest.h>
 

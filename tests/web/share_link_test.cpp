@@ -1,6 +1,6 @@
 // The share link: a game goes in and comes out the same, and a link that is
 // damaged or made by hand is refused, never half read.
-#include "tools/web/share_link.h"
+#include "apps/web/share_link.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "apps/headless/key_script.h"
+#include "apps/web/turn_pictures.h"
 #include "game/main_program.h"
 #include "platform/pc_keys.h"
 #include "platform/program.h"
-#include "apps/headless/key_script.h"
-#include "tools/web/turn_pictures.h"
 
 namespace share {
 namespace {

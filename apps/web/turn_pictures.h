@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "apps/web/share_link.h"
 #include "platform/raster/screen.h"
-#include "tools/web/share_link.h"
 
 namespace share {
 

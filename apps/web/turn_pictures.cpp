@@ -1,4 +1,4 @@
-#include "tools/web/turn_pictures.h"
+#include "apps/web/turn_pictures.h"
 
 #include <cstring>
 

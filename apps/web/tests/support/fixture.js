@@ -9,7 +9,7 @@ const {launchChromium} = require('./chromium.js');
 const {serveFolder} = require('./static_server.js');
 
 const kPageDir = path.resolve(process.env.GERIPPEL_PAGE ||
-                              path.join(__dirname, '..', '..', '..', 'build', 'web'));
+                              path.join(__dirname, '..', '..', '..', '..', 'build', 'web'));
 
 function usePageAndBrowser() {
   const context = {url: '', browser: null};

@@ -14,7 +14,7 @@ const {usePageAndBrowser} = require('./support/fixture.js');
 
 const env = usePageAndBrowser();
 
-const kShotDir = path.join(__dirname, '..', '..', 'build', 'web-test-shots');
+const kShotDir = path.join(__dirname, '..', '..', '..', 'build', 'web-test-shots');
 
 const kButtons = [
   ['Links', 'ArrowLeft'], ['Rechts', 'ArrowRight'], ['Hoch', 'ArrowUp'], ['Runter', 'ArrowDown'],

@@ -1,4 +1,4 @@
-#include "tools/web/narrator.h"
+#include "apps/web/narrator.h"
 
 #include <cstdlib>
 

@@ -20,7 +20,7 @@ const {readLink, fragmentOf, withCheck} = require('./support/share_link.js');
 
 const env = usePageAndBrowser();
 const kClock = '09:15:03.27';
-const kShots = path.join(__dirname, '..', '..', 'build', 'web-test-shots');
+const kShots = path.join(__dirname, '..', '..', '..', 'build', 'web-test-shots');
 
 function samePixels(actual, expected, what) {
   assert.equal(actual.length, expected.length);

@@ -1,8 +1,8 @@
-#include "tools/web/animation.h"
+#include "apps/web/animation.h"
 
-#include "platform/program.h"
 #include "apps/png/apng_encoder.h"
 #include "apps/png/screen_recording.h"
+#include "platform/program.h"
 
 namespace share {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/web/share_link.h"
+#include "apps/web/share_link.h"
 
 namespace share {
 

@@ -6,7 +6,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 
-const kDataDir = path.join(__dirname, '..', '..', '..', 'tests', 'data');
+const kDataDir = path.join(__dirname, '..', '..', '..', '..', 'tests', 'data');
 const kRouteDir = path.join(kDataDir, 'routes');
 
 // Script names to KeyboardEvent.key: name <TAB> X keysym <TAB> key, a line each.

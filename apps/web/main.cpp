@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/web/narrator.h"
+#include "apps/web/share_link.h"
+#include "apps/web/turn_pictures.h"
 #include "game/game_state.h"
 #include "game/main_program.h"
 #include "platform/program.h"
@@ -16,9 +19,6 @@
 #include "platform/screen_words.h"
 #include "platform/web/browser.h"
 #include "platform/web/web_host.h"
-#include "tools/web/narrator.h"
-#include "tools/web/share_link.h"
-#include "tools/web/turn_pictures.h"
 
 // The page (page.js) says the words in its live region and tells taps on the
 // picture what the game waits for.

@@ -1,9 +1,9 @@
-#include "tools/web/share_link.h"
+#include "apps/web/share_link.h"
 
 #include <array>
 
-#include "platform/keyboard.h"
 #include "apps/headless/key_script.h"
+#include "platform/keyboard.h"
 
 namespace share {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/web/animation.h"
+#include "apps/web/share_link.h"
 #include "game/main_program.h"
-#include "tools/web/animation.h"
-#include "tools/web/share_link.h"
 
 // The link's fragment the page gave the instance, into `buffer`: its length,
 // or `size` when it is longer than that.
