@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "apps/headless/png_writer.h"
 #include "bench/turn_state.h"
 #include "bench/with_graphics.h"
 #include "platform/pc.h"
-#include "apps/headless/png_writer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "apps/headless/arguments.h"
+#include "apps/headless/quoted.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/pc_keys.h"
-#include "apps/headless/arguments.h"
-#include "apps/headless/quoted.h"
 
 namespace cli {
 namespace {

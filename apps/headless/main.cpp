@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/main_program.h"
-#include "platform/console.h"
-#include "platform/headless/headless_host.h"
-#include "platform/program.h"
 #include "apps/common/command_line.h"
+#include "apps/common/std_descriptors.h"
 #include "apps/headless/arguments.h"
 #include "apps/headless/distinct_files.h"
 #include "apps/headless/help_text.h"
@@ -23,7 +20,10 @@
 #include "apps/headless/wav_writer.h"
 #include "apps/png/apng_encoder.h"
 #include "apps/png/screen_recording.h"
-#include "apps/common/std_descriptors.h"
+#include "game/main_program.h"
+#include "platform/console.h"
+#include "platform/headless/headless_host.h"
+#include "platform/program.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "apps/headless/quoted.h"
 #include "apps/common/std_descriptors.h"
+#include "apps/headless/quoted.h"
 
 namespace cli {
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
 #include "apps/headless/arguments.h"
 #include "apps/headless/key_script.h"
+#include "platform/headless/headless_host.h"
 
 namespace cli {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/speaker_timeline.h"
 #include "apps/headless/output_file.h"
+#include "platform/speaker_timeline.h"
 
 namespace cli {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/speaker_timeline.h"
 #include "apps/headless/output_file.h"
 #include "apps/png/screen_recording.h"
+#include "platform/speaker_timeline.h"
 
 namespace cli {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/speaker_samples.h"
 #include "apps/headless/output_file.h"
+#include "platform/speaker_samples.h"
 
 namespace cli {
 

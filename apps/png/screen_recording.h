@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "apps/png/png_encoder.h"
 #include "platform/clock.h"
 #include "platform/raster/screen.h"
-#include "apps/png/png_encoder.h"
 
 namespace png {
 

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "apps/headless/key_script.h"
 #include "game/main_program.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/pc.h"
 #include "platform/program.h"
-#include "apps/headless/key_script.h"
 
 namespace gametest {
 

@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include "apps/headless/sound_log.h"
 #include "game/main_program.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/pc_keys.h"
 #include "platform/program.h"
 #include "tests/game/harness.h"
-#include "apps/headless/sound_log.h"
 
 namespace gametest {
 namespace {

@@ -17,11 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "apps/headless/key_script.h"
 #include "game/main_program.h"
 #include "platform/pc_keys.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_host.h"
-#include "apps/headless/key_script.h"
 
 namespace pc {
 namespace {

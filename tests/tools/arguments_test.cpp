@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/case_names.h"
 #include "apps/headless/arguments.h"
+#include "tests/case_names.h"
 
 namespace cli {
 namespace {

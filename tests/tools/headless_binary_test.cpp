@@ -9,14 +9,14 @@
 #include <set>
 #include <string>
 
+#include "apps/headless/key_script.h"
+#include "apps/headless/png_writer.h"
+#include "apps/headless/sound_log.h"
 #include "game/main_program.h"
 #include "platform/pc.h"
 #include "platform/program.h"
 #include "platform/speaker_samples.h"
 #include "tests/tools/scratch_dir.h"
-#include "apps/headless/key_script.h"
-#include "apps/headless/png_writer.h"
-#include "apps/headless/sound_log.h"
 
 namespace cli {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/headless/key_script.h"
 #include "platform/pc_keys.h"
 #include "tests/case_names.h"
-#include "apps/headless/key_script.h"
 
 namespace cli {
 namespace {

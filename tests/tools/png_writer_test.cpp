@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/scratch_dir.h"
 #include "apps/headless/png_writer.h"
+#include "tests/tools/scratch_dir.h"
 
 namespace cli {
 namespace {

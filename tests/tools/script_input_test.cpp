@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/scratch_dir.h"
 #include "apps/headless/script_input.h"
+#include "tests/tools/scratch_dir.h"
 
 namespace cli {
 namespace {

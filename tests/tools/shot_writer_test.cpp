@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "tests/tools/scratch_dir.h"
 #include "apps/headless/png_writer.h"
 #include "apps/headless/shot_writer.h"
+#include "tests/tools/scratch_dir.h"
 
 namespace cli {
 namespace {

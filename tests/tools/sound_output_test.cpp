@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/scratch_dir.h"
 #include "apps/headless/sound_log.h"
 #include "apps/headless/wav_writer.h"
+#include "tests/tools/scratch_dir.h"
 
 namespace cli {
 namespace {
