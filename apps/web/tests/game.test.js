@@ -134,16 +134,18 @@ for (const {player, route, endings} of kCases) {
 
     const log = await game.speakerLog();
     const tones = tonesOf(log);
+    // The player's keys came at other times than the route's script has them.
+    const heard = expected.tones.map(({hz, duration}) => ({hz, duration}));
     assert.deepEqual(tones.slice(0, 5), kTitleTune);
     // The tune's notes follow each other without a gap.
     for (let stop = 1; stop < 9; stop += 2) assert.equal(log[stop].at, log[stop + 1].at);
-    assert.deepEqual(tones, expected.tones);
+    assert.deepEqual(tones, heard);
     assert.equal(log.at(-1).hz, 0, 'the speaker is off at the end');
 
     // On the audio clock the tones keep their lengths and the tune its flow.
     const schedule = await game.audioSchedule();
     assert.deepEqual(schedule.map(({hz, start, stop}) => (
-      {hz, duration: Math.round((stop - start) * 1e6) / 1000})), expected.tones);
+      {hz, duration: Math.round((stop - start) * 1e6) / 1000})), heard);
     for (let note = 1; note < 5; ++note) {
       assert.ok(Math.abs(schedule[note].start - schedule[note - 1].stop) < 1e-9);
     }

@@ -32,11 +32,14 @@ function samePixels(actual, expected, what) {
   assert.equal(differ, 0, `${what}: ${differ} pixels differ`);
 }
 
+// The speaker log's changes as tones, each from its start in program time
+// until the next change, in ms.
 function tonesOf(log) {
   const tones = [];
   for (let i = 0; i + 1 < log.length; ++i) {
     if (log[i].hz > 0) {
-      tones.push({hz: log[i].hz, duration: Math.round((log[i + 1].at - log[i].at) * 1000) / 1000});
+      tones.push({start: log[i].at, hz: log[i].hz,
+                  duration: Math.round((log[i + 1].at - log[i].at) * 1000) / 1000});
     }
   }
   return tones;

@@ -2,7 +2,7 @@
 // touch keys tapped, the canvas read back, the page's console watched for errors.
 'use strict';
 
-const {installProbe, waitingForKey} = require('./page_probe.js');
+const {kProbeScript, waitingForKey} = require('./page_probe.js');
 
 // The touch keys and the picture, by the key names of the routes.
 const kTouchTargets = {
@@ -52,15 +52,16 @@ class GamePage {
     const page = await context.newPage();
     const game = new GamePage(page);
     await page.addInitScript(watchAudioAndTimers);
+    await page.addInitScript(kProbeScript);
     await page.goto(url);
     await game.started();
     return game;
   }
 
-  // After the page was (re)loaded: waits for the program and watches it.
+  // After the page was (re)loaded: waits for the program, which the probe
+  // has watched from its start.
   async started() {
     await this.page.waitForFunction(() => document.body.dataset.state === 'running');
-    await this.page.evaluate(installProbe);
   }
 
   constructor(page) {

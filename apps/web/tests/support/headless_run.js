@@ -16,7 +16,7 @@ function headlessBinary() {
   return binary;
 }
 
-// {waits: [picture per wait for a key], final: the last picture, tones: [{hz, duration}]}.
+// {waits: [picture per wait for a key], final: the last picture, tones: [{start, hz, duration}]} in ms.
 // The game must end with `exitCode`: 255 for a script that ends with a break.
 function runHeadless(script, clock, exitCode = 0) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gerippel-web-test-'));
@@ -33,8 +33,8 @@ function runHeadless(script, clock, exitCode = 0) {
         .map((name) => readPng(path.join(dir, name)));
     const tones = fs.readFileSync(soundLog, 'utf8').trim().split('\n').filter(Boolean)
         .map((line) => {
-          const [, hz, duration] = line.split(' ').map(Number);
-          return {hz, duration};
+          const [start, hz, duration] = line.split(' ').map(Number);
+          return {start, hz, duration};
         });
     return {waits, final: readPng(path.join(dir, 'final.png')), tones};
   } finally {
