@@ -20,7 +20,9 @@
     const boxWidth = whole ? kWidth * nearestWhole : Math.min(deviceWidth, Math.round(kWidth * scale));
     const boxHeight = whole ? kHeight * nearestWhole : Math.min(deviceHeight, Math.round(kHeight * scale));
 
-    if (canvas.width !== boxWidth || canvas.height !== boxHeight) {
+    // A new size clears the canvas: the picture is painted again.
+    const resized = canvas.width !== boxWidth || canvas.height !== boxHeight;
+    if (resized) {
       canvas.width = boxWidth;
       canvas.height = boxHeight;
     }
@@ -30,16 +32,18 @@
     // Centred on whole device pixels, so a whole factor stays one to one.
     canvas.style.left = Math.floor((deviceWidth - boxWidth) / 2) / ratio + 'px';
     canvas.style.top = Math.floor((deviceHeight - boxHeight) / 2) / ratio + 'px';
-    if (Module.redrawScreen) Module.redrawScreen();
+    if (resized && Module.redrawScreen) Module.redrawScreen();
   }
 
-  // The stage in device pixels: its size in CSS pixels times the pixel ratio,
-  // again whenever either changes.
+  // The stage in device pixels: its size in CSS pixels times the pixel ratio.
   function refit() {
     const ratio = window.devicePixelRatio || 1;
     const size = stage.getBoundingClientRect();
     fit(Math.floor(size.width * ratio), Math.floor(size.height * ratio));
   }
+  // At once, so that the program's first picture is drawn at its size, and
+  // again whenever either changes.
+  refit();
   new ResizeObserver(refit).observe(stage);
   (function watchRatio() {
     const query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
