@@ -24,34 +24,16 @@ var Module = (function() {
     4: 'Dieser Link ist zu lang. / This link is too long.',
   };
 
-  // Fetches the program with its progress shown, and compiles it as it comes.
+  // Instantiates the program's code, which index.html has been fetching and
+  // compiling since the page began to load.
   function instantiateWasm(imports, receiveInstance) {
     const progress = document.getElementById('loading-progress');
-    fetch('gerippel.wasm', {credentials: 'same-origin'}).then(function(response) {
-      if (!response.ok) throw new Error('gerippel.wasm: ' + response.status);
-      // A compressed transfer's length is not the length of what arrives.
-      const total = response.headers.get('Content-Encoding') ? 0 :
-                    Number(response.headers.get('Content-Length'));
-      let loaded = 0;
-      const reader = response.body.getReader();
-      const counted = new ReadableStream({
-        pull: function(controller) {
-          return reader.read().then(function(chunk) {
-            if (chunk.done) {
-              controller.close();
-              return;
-            }
-            loaded += chunk.value.byteLength;
-            if (total > 0) progress.value = Math.min(1, loaded / total);
-            controller.enqueue(chunk.value);
-          });
-        },
+    programDownload.then(showProgress, function() {});
+    programCode.then(function(module) {
+      return WebAssembly.instantiate(module, imports).then(function(instance) {
+        progress.value = 1;
+        receiveInstance(instance, module);
       });
-      return WebAssembly.instantiateStreaming(
-          new Response(counted, {headers: {'Content-Type': 'application/wasm'}}), imports);
-    }).then(function(result) {
-      progress.value = 1;
-      receiveInstance(result.instance, result.module);
     }).catch(function(error) {
       document.getElementById('loading-text').textContent =
           'Das Spiel konnte nicht geladen werden. / The game could not be loaded.';
@@ -59,6 +41,27 @@ var Module = (function() {
       console.error('Loading the game failed:', error.message);
     });
     return {};
+  }
+
+  // Shows how much of the program's code has arrived, counting the download
+  // as it comes beside the copy the compiler reads.
+  function showProgress(response) {
+    const progress = document.getElementById('loading-progress');
+    // A compressed transfer's length is not the length of what arrives.
+    const total = response.headers.get('Content-Encoding') ? 0 :
+                  Number(response.headers.get('Content-Length'));
+    if (!(total > 0)) return;
+    const reader = response.body.getReader();
+    let loaded = 0;
+    (function read() {
+      reader.read().then(function(chunk) {
+        if (chunk.done) return;
+        loaded += chunk.value.byteLength;
+        // Never back: the program may be running before this copy is read.
+        progress.value = Math.max(progress.value, Math.min(1, loaded / total));
+        read();
+      }, function() {});
+    })();
   }
 
   return {

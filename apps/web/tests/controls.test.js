@@ -39,7 +39,7 @@ test('without the Fullscreen API, full screen gives the game the whole page', as
     Object.defineProperty(Element.prototype, 'requestFullscreen', {value: undefined});
   });
   const page = await context.newPage();
-  const game = new GamePage(page);
+  const game = await GamePage.watch(page);
   await page.goto(env.url);
   await game.started();
   const button = page.getByRole('button', {name: 'Vollbild / Full screen'});

@@ -48,7 +48,7 @@ async function openWithPad(present, held) {
   await context.addInitScript(scriptedPad, present);
   if (held) await context.addInitScript((state) => window.__pad.set(state), held);
   const page = await context.newPage();
-  const game = new GamePage(page);
+  const game = await GamePage.watch(page);
   await page.goto(env.url);
   await game.started();
   return game;

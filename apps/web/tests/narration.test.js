@@ -22,24 +22,23 @@ const kEnds = {
   eaten: 'Der unheimlich brutale Hund hat dich aufgefressen .',
 };
 
-// Runs in the page before its scripts: every text the live region is given.
+// Runs in the page before its scripts: every text the live region is given,
+// from the first (the program may start before the document has loaded).
 function recordSayings() {
   window.__sayings = [];
-  document.addEventListener('DOMContentLoaded', () => {
-    const region = document.getElementById('saying');
-    new MutationObserver((records) => {
-      for (const record of records) {
-        for (const node of record.addedNodes) window.__sayings.push({text: node.data, lang: region.lang});
-      }
-    }).observe(region, {childList: true});
-  });
+  new MutationObserver((records) => {
+    for (const record of records) {
+      if (record.target.id !== 'saying') continue;
+      for (const node of record.addedNodes) window.__sayings.push({text: node.data, lang: record.target.lang});
+    }
+  }).observe(document, {childList: true, subtree: true});
 }
 
 async function openGame(contextOptions = undefined) {
   const context = await env.browser.newContext(contextOptions);
   await context.addInitScript(recordSayings);
   const page = await context.newPage();
-  const game = new GamePage(page);
+  const game = await GamePage.watch(page);
   await page.goto(env.url);
   await game.started();
   return game;

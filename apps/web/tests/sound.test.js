@@ -51,7 +51,7 @@ test('the title tune plays at -12 dBFS', async () => {
   const context = await env.browser.newContext();
   await context.addInitScript(tapTheSpeakers);
   const page = await context.newPage();
-  const game = new GamePage(page);
+  const game = await GamePage.watch(page);
   await page.goto(env.url);
   await game.started();
   await game.press('Enter');  // ends the intro; the title's tune follows

@@ -50,12 +50,17 @@ class GamePage {
   static async open(browser, url, contextOptions = {viewport: {width: 1024, height: 800}}) {
     const context = await browser.newContext(contextOptions);
     const page = await context.newPage();
-    const game = new GamePage(page);
     await page.addInitScript(watchAudioAndTimers);
-    await page.addInitScript(kProbeScript);
+    const game = await GamePage.watch(page);
     await page.goto(url);
     await game.started();
     return game;
+  }
+
+  // A page not yet navigated to the game, watched from its program's start.
+  static async watch(page) {
+    await page.addInitScript(kProbeScript);
+    return new GamePage(page);
   }
 
   // After the page was (re)loaded: waits for the program, which the probe
