@@ -24,6 +24,10 @@ var Module = (function() {
     4: 'Dieser Link ist zu lang. / This link is too long.',
   };
 
+  // Settles once the program has shown its first picture, or could not start.
+  let firstPictureShown;
+  const firstPicture = new Promise(function(resolve) { firstPictureShown = resolve; });
+
   // Instantiates the program's code, which index.html has been fetching and
   // compiling since the page began to load.
   function instantiateWasm(imports, receiveInstance) {
@@ -39,6 +43,7 @@ var Module = (function() {
           'Das Spiel konnte nicht geladen werden. / The game could not be loaded.';
       progress.hidden = true;
       console.error('Loading the game failed:', error.message);
+      firstPictureShown();
     });
     return {};
   }
@@ -68,11 +73,15 @@ var Module = (function() {
     canvas: document.getElementById('screen'),
     fullscreenTarget: document.getElementById('stage'),
     instantiateWasm: instantiateWasm,
+    firstPicture: firstPicture,
     soundOff: false,
 
     onRuntimeInitialized: function() {
       performance.mark('program-started');  // for the bench's steps to the first frame
       document.body.dataset.state = 'running';
+      // The program's main follows at once and draws its first picture before
+      // it first waits: the next frame shows it.
+      requestAnimationFrame(function() { setTimeout(firstPictureShown); });
     },
 
     // What the narrator beside the game says: a screen's text always, a
@@ -365,10 +374,13 @@ var Module = (function() {
 
   if ('serviceWorker' in navigator) {
     // Once the page has loaded, so that the worker finds its files in the
-    // browser's cache. A page an earlier build's worker served asks for a new
-    // build at once; when a new worker takes over, it offers to reload into it.
+    // browser's cache, and the program has shown its first picture: the worker
+    // reads and hashes every file as it installs, which would hold the program
+    // back. A page an earlier build's worker served asks for a new build then;
+    // when a new worker takes over, it offers to reload into it.
     const served = Boolean(navigator.serviceWorker.controller);
-    window.addEventListener('load', function() {
+    const loaded = new Promise(function(resolve) { window.addEventListener('load', resolve); });
+    Promise.all([loaded, Module.firstPicture]).then(function() {
       navigator.serviceWorker.register('service-worker.js').then(function(registration) {
         if (served) registration.update().catch(function() {});  // offline: nothing new
       }, function(error) {
