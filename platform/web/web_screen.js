@@ -30,7 +30,9 @@ mergeInto(LibraryManager.library, {
     // Which picture pixels along one axis each of `device` canvas pixels
     // takes, and by how much (weights summing to 256), scaling `picture`
     // pixels by `factor` and then down to `device`; and back, which canvas
-    // pixels [lo[j], hi[j]) take picture pixel j.
+    // pixels [lo[j], hi[j]) take picture pixel j. It runs once, as the
+    // program opens the screen, before the browser has compiled it: plain
+    // loops, no calls it can do without.
     taps: function(device, picture, factor) {
       const enlarged = picture * factor;
       const linear = 2 * device * device >= enlarged * enlarged;
@@ -38,43 +40,53 @@ mergeInto(LibraryManager.library, {
       const first = new Int32Array(device);
       const count = new Uint8Array(device);
       const weight = new Uint16Array(device * most);
-      // Adds weight w of picture pixel j to canvas pixel d's taps, which
-      // come in order, one a picture pixel.
-      const add = (d, j, w) => {
-        if (count[d] > 0 && first[d] + count[d] - 1 === j) {
-          weight[d * most + count[d] - 1] += w;
-        } else if (w > 0) {
-          if (count[d] === 0) first[d] = j;
-          weight[d * most + count[d]++] = w;
-        }
-      };
+      const lo = new Int32Array(picture).fill(device);
+      const hi = new Int32Array(picture);
       for (let d = 0; d < device; ++d) {
+        let n = 0;
         if (linear) {
           // The two enlarged pixels around the canvas pixel's centre,
-          // weighed by how near it lies to each.
-          const at = Math.min(Math.max((d + 0.5) * enlarged / device - 0.5, 0), enlarged - 1);
+          // weighed by how near it lies to each; one tap where both are
+          // the same picture pixel or one weighs nothing.
+          let at = (d + 0.5) * enlarged / device - 0.5;
+          at = at < 0 ? 0 : at > enlarged - 1 ? enlarged - 1 : at;
           const left = Math.floor(at);
           const near = Math.round((at - left) * 256);
-          add(d, Math.floor(left / factor), 256 - near);
-          add(d, Math.floor(Math.min(left + 1, enlarged - 1) / factor), near);
+          const j = Math.floor(left / factor);
+          const next = Math.floor((left + 1 < enlarged ? left + 1 : enlarged - 1) / factor);
+          if (next === j || near === 0) {
+            first[d] = j;
+            weight[d * most] = 256;
+            n = 1;
+          } else if (near === 256) {
+            first[d] = next;
+            weight[d * most] = 256;
+            n = 1;
+          } else {
+            first[d] = j;
+            weight[d * most] = 256 - near;
+            weight[d * most + 1] = near;
+            n = 2;
+          }
         } else {
           // In units of 1/device of a picture pixel, canvas pixel d spans
           // [d * picture, (d + 1) * picture) and picture pixel j spans
           // [j * device, (j + 1) * device): each weighs what it overlaps.
           const from = d * picture;
           const to = from + picture;
-          const share = (units) => Math.round(units * 256 / picture);
           for (let j = Math.floor(from / device); j * device < to; ++j) {
-            add(d, j, share(Math.min(to, (j + 1) * device) - from) - share(Math.max(from, j * device) - from));
+            const end = (j + 1) * device < to ? (j + 1) * device : to;
+            const start = j * device > from ? j * device : from;
+            const w = Math.round((end - from) * 256 / picture) - Math.round((start - from) * 256 / picture);
+            if (w <= 0) continue;
+            if (n === 0) first[d] = j;
+            weight[d * most + n++] = w;
           }
         }
-      }
-      const lo = new Int32Array(picture).fill(device);
-      const hi = new Int32Array(picture);
-      for (let d = 0; d < device; ++d) {
-        for (let j = first[d]; j < first[d] + count[d]; ++j) {
-          lo[j] = Math.min(lo[j], d);
-          hi[j] = Math.max(hi[j], d + 1);
+        count[d] = n;
+        for (let j = first[d]; j < first[d] + n; ++j) {
+          if (d < lo[j]) lo[j] = d;
+          hi[j] = d + 1;
         }
       }
       return {device, most, first, count, weight, lo, hi};
@@ -215,15 +227,15 @@ mergeInto(LibraryManager.library, {
     } else {
       // The image first, then the canvas: neighbouring boxes share canvas
       // pixels on their border, which must see both boxes' new colours.
-      for (let i = 0; i < count; ++i) {
-        const [left, top, right, bottom] = HEAP32.subarray((boxes >> 2) + 4 * i, (boxes >> 2) + 4 * i + 4);
+      const box = boxes >> 2;
+      for (let i = box; i < box + 4 * count; i += 4) {
+        const left = HEAP32[i], top = HEAP32[i + 1], right = HEAP32[i + 2], bottom = HEAP32[i + 3];
         for (let y = top; y < bottom; ++y) {
           for (let x = left + y * 640; x < right + y * 640; ++x) pixels[x] = palette[HEAPU8[indices + x] & 15];
         }
       }
-      for (let i = 0; i < count; ++i) {
-        const [left, top, right, bottom] = HEAP32.subarray((boxes >> 2) + 4 * i, (boxes >> 2) + 4 * i + 4);
-        WebScreen.show(left, top, right, bottom);
+      for (let i = box; i < box + 4 * count; i += 4) {
+        WebScreen.show(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
       }
     }
     if (!WebScreen.shownThisFrame) {
