@@ -100,6 +100,10 @@
     if (!polling) poll();
   }
 
-  window.addEventListener('gamepadconnected', startPolling);
-  startPolling();
+  // From the program's first picture on: the browser's first look for pads
+  // (the first listener for them, too) holds the page up for 10 to 30 ms.
+  Module.firstPicture.then(function() {
+    window.addEventListener('gamepadconnected', startPolling);
+    startPolling();
+  });
 })();
