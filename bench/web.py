@@ -2,23 +2,27 @@
 against a plain canvas page of the same displayed size that changes as many
 small squares a frame (bench/plain_canvas.html), both in the same browser in
 the same run: the CPU of all the browser's processes while the intro
-sparkles, at 1366×768 and on a phone; the first frame after navigation; and
-the bytes a first visit downloads against the page's own files. The
-measuring is bench/web_page.js's, in Playwright."""
+sparkles, at 1366×768 and on a phone; the first frame after navigation,
+also against the plain page fetching, compiling and instantiating a copy of
+the game's wasm before it draws; and the bytes a first visit downloads
+against the page's own files. The measuring is bench/web_page.js's, in
+Playwright."""
 
 import json
 import os
 import subprocess
 
-from figures import median, note, not_measured, report
+from figures import info, median, note, not_measured, report
 
 CPU_GOAL = 1.2          # × the plain page
-FIRST_FRAME_GOAL = 1.5  # × the plain page
+FIRST_FRAME_GOAL = 1.5  # × the plain page (and × the plain page that loads as large a program)
 BYTES_GOAL = 1.05       # × the page's files: each fetched once
 PAGE = os.path.join("build", "web")
 PROFILES = ["1366×768", "phone 390×844 at 3×"]
+FIRST_FRAME = "first frame after navigation (1366×768)"
+FIRST_FRAME_WASM = "first frame after navigation, against a page loading as large a program (1366×768)"
 NAMES = [f"browser CPU during the intro ({profile})" for profile in PROFILES] + [
-    "first frame after navigation (1366×768)", "bytes of a first visit"]
+    FIRST_FRAME, "bytes of a first visit"]
 
 
 def percent(shares):
@@ -58,15 +62,23 @@ def main(build):
              f"plain {percent(cpu['plain'])}")
         first = measured["first"]
         note(f"first frame at {profile}, ms: page {sorted(round(t) for t in first['game'])}, "
-             f"plain {sorted(round(t) for t in first['plain'])}")
+             f"plain {sorted(round(t) for t in first['plain'])}, "
+             f"plain with the wasm {sorted(round(t) for t in first['wasm'])}")
         note(f"first frame at {profile}, the medians of its steps, ms since navigation: "
-             f"page {steps(measured['steps']['game'])}; plain {steps(measured['steps']['plain'])}")
+             f"page {steps(measured['steps']['game'])}; plain {steps(measured['steps']['plain'])}; "
+             f"plain with the wasm {steps(measured['steps']['wasm'])}")
 
     first = figures["profiles"][PROFILES[0]]["first"]
-    game, plain = median(first["game"]), median(first["plain"])
-    report("first frame after navigation (1366×768)", f"{game / plain:.2f}",
+    game, plain, wasm = median(first["game"]), median(first["plain"]), median(first["wasm"])
+    report(FIRST_FRAME, f"{game / plain:.2f}",
            f"× the plain canvas page ({game:.0f} ms vs {plain:.0f} ms, the medians of {len(first['game'])} "
            "first visits)", f"≤ {FIRST_FRAME_GOAL:g}×", game / plain <= FIRST_FRAME_GOAL)
+    # The fairer reference; the page does not meet 1.5× of it yet, so it is
+    # information until it does.
+    info(FIRST_FRAME_WASM, f"{game / wasm:.2f}",
+         f"× the plain canvas page fetching, compiling and instantiating a copy of the game's wasm before "
+         f"it draws ({game:.0f} ms vs {wasm:.0f} ms, the medians of {len(first['game'])} first visits)",
+         f"{FIRST_FRAME_GOAL:g}× of it would be the goal")
 
     visit = figures["visit"]
     if not visit["own"]:

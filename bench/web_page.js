@@ -1,14 +1,16 @@
 // The page in Debian's Chromium against the plain canvas page
 // (plain_canvas.html), measured in the same browser: the CPU of all of the
 // browser's processes while the intro sparkles, the first frame after
-// navigation, and the bytes a first visit downloads. Prints one JSON object;
-// bench/web.py judges it.
+// navigation (also against the plain page loading a copy of the game's
+// wasm first), and the bytes a first visit downloads. Prints one JSON
+// object; bench/web.py judges it.
 //
 //   node bench/web_page.js PAGE_DIR
 'use strict';
 
 const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 
 const {launchChromium} = require('../apps/web/tests/support/chromium.js');
@@ -127,16 +129,17 @@ async function measureProfile(browser, profile, gameUrl, plainBase) {
   });
   await context.close();
   const plainUrl = `${plainBase}plain_canvas.html?width=${size.width}&height=${size.height}`;
+  const wasmUrl = `${plainUrl}&wasm=gerippel.wasm`;
 
   const cpu = {game: [], plain: []};
   for (let i = 0; i < kSpans; ++i) {
     cpu.plain.push(await cpuShare(browser, profile, plainUrl));
     cpu.game.push(await cpuShare(browser, profile, gameUrl));
   }
-  const first = {game: [], plain: []};
-  const steps = {game: [], plain: []};
+  const first = {game: [], plain: [], wasm: []};
+  const steps = {game: [], plain: [], wasm: []};
   for (let i = 0; i < kStarts; ++i) {
-    for (const [name, url] of [['plain', plainUrl], ['game', gameUrl]]) {
+    for (const [name, url] of [['plain', plainUrl], ['wasm', wasmUrl], ['game', gameUrl]]) {
       const run = await open(browser, profile, url);
       first[name].push(run.firstFrameMs);
       steps[name].push(run.steps);
@@ -144,7 +147,7 @@ async function measureProfile(browser, profile, gameUrl, plainBase) {
     }
   }
   return {size, cpu, cpuMedian: {game: median(cpu.game), plain: median(cpu.plain)}, first, steps,
-          firstMedian: {game: median(first.game), plain: median(first.plain)}};
+          firstMedian: {game: median(first.game), plain: median(first.plain), wasm: median(first.wasm)}};
 }
 
 // A first visit in a fresh profile: every request until the service worker
@@ -171,9 +174,18 @@ async function firstVisit(browser, pageDir) {
   }
 }
 
+// The plain page and, beside it, a copy of the game's wasm for it to load.
+function plainFolder(pageDir) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gerippel-plain-'));
+  fs.copyFileSync(path.join(__dirname, 'plain_canvas.html'), path.join(dir, 'plain_canvas.html'));
+  fs.copyFileSync(path.join(pageDir, 'gerippel.wasm'), path.join(dir, 'gerippel.wasm'));
+  return dir;
+}
+
 async function main(pageDir) {
   const game = await serveFolder(pageDir);
-  const plain = await serveFolder(__dirname);
+  const plainDir = plainFolder(pageDir);
+  const plain = await serveFolder(plainDir);
   const browser = await launchChromium();
   try {
     const profiles = {};
@@ -186,6 +198,7 @@ async function main(pageDir) {
     await browser.close();
     await game.close();
     await plain.close();
+    fs.rmSync(plainDir, {recursive: true, force: true});
   }
 }
 
