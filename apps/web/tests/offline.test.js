@@ -1,7 +1,8 @@
 // The installable page: Chromium reads its manifest and finds it installable,
 // the icons load, the service worker keeps the page so that it loads and plays
-// with the network cut, a first visit fetches each file once, and a new build
-// reaches a page that is open.
+// with the network cut, a first visit fetches each file once, the animation's
+// program is kept once a player has loaded it, and a new build reaches a page
+// that is open.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -14,10 +15,11 @@ const {test} = require('node:test');
 const {GamePage} = require('./support/game_page.js');
 const {usePageAndBrowser, kPageDir} = require('./support/fixture.js');
 const {serveFolder} = require('./support/static_server.js');
-const {workerFiles} = require('./support/worker_files.js');
+const {workerFiles, onDemandFiles} = require('./support/worker_files.js');
 const {readRoute, pageKey} = require('./support/routes.js');
 const {readPng} = require('./support/png.js');
-const {runHeadless} = require('./support/headless_run.js');
+const {runHeadless, headlessApng} = require('./support/headless_run.js');
+const {readLink} = require('./support/share_link.js');
 
 const env = usePageAndBrowser();
 
@@ -78,6 +80,46 @@ test('once visited, the page loads and plays a game with the network cut', async
   await game.close();
 });
 
+// Stops the game at once and saves it as an animation; checks that the file
+// is the one gerippel-headless --apng makes of the game's link.
+async function saveStoppedGame(page, what) {
+  await page.click('#abbrechen');
+  await page.click('#stop-yes');
+  await page.click('#teilen');
+  const {script, clock} = readLink(await page.inputValue('#game-link'));
+  const [download] = await Promise.all([page.waitForEvent('download', {timeout: 60000}),
+                                        page.click('#animation')]);
+  assert.ok(fs.readFileSync(await download.path()).equals(headlessApng(script, clock, 255)), what);
+}
+
+test('the animation\'s program is kept once loaded, not on a first visit: it saves offline too', async () => {
+  const server = await serveFolder(kPageDir);
+  try {
+    const game = await GamePage.open(env.browser, server.url);
+    await controlled(game.page);
+    const onDemand = onDemandFiles(kPageDir).map((file) => `/${file}`);
+    assert.deepEqual(onDemand, ['/gerippel-animation.js', '/gerippel-animation.wasm']);
+    const fetched = () => server.requests.map((request) => request.path).filter((p) => onDemand.includes(p));
+    assert.deepEqual(fetched(), [], 'not before it is asked for');
+    await saveStoppedGame(game.page, 'online');
+    assert.deepEqual(fetched(), onDemand);
+
+    // Without the browser's own cache, which might keep the files a while.
+    const cdp = await game.page.context().newCDPSession(game.page);
+    await cdp.send('Network.clearBrowserCache');
+    await game.page.context().setOffline(true);
+    await game.page.reload();
+    await game.started();
+    await saveStoppedGame(game.page, 'offline');
+    assert.equal(await game.page.isVisible('#animation-failed'), false);
+    assert.deepEqual(fetched(), onDemand, 'from the worker\'s store');
+    assert.deepEqual(game.errors.filter((e) => !/service-worker\.js/.test(e)), []);
+    await game.close();
+  } finally {
+    await server.close();
+  }
+});
+
 test('a first visit fetches each of the page\'s files once', async () => {
   const server = await serveFolder(kPageDir);
   try {
@@ -104,6 +146,7 @@ function buildAgain(dir) {
   const worker = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');
   const files = workerFiles(dir);
   execFileSync('cmake', [`-DPAGE_DIR=${dir}`, `-DFILES=${files.filter((file) => file !== './').join(',')}`,
+                         `-DON_DEMAND=${onDemandFiles(dir).join(',')}`,
                          `-DTEMPLATE=${path.join(__dirname, '..', 'service_worker.js.in')}`,
                          '-P', path.join(__dirname, '..', 'stamp_worker.cmake')]);
   const stamped = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');

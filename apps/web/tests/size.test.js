@@ -1,7 +1,7 @@
 // What a first visit downloads: every file of the built page, gzipped as a
 // server sends it, manifest, worker and icons included, under 150 KB. The
 // animation's program (gerippel-animation.*) is loaded only when a player
-// saves an animation, and never by the worker (offline.test.js).
+// saves an animation, and kept by the worker only then (offline.test.js).
 'use strict';
 
 const assert = require('node:assert/strict');
