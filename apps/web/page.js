@@ -71,7 +71,6 @@ var Module = (function() {
 
   return {
     canvas: document.getElementById('screen'),
-    fullscreenTarget: document.getElementById('stage'),
     instantiateWasm: instantiateWasm,
     firstPicture: firstPicture,
     soundOff: false,
@@ -335,7 +334,10 @@ var Module = (function() {
   });
 
   // Full screen: the whole page, through the Fullscreen API where the browser
-  // has it, otherwise by giving the page's whole window to the game.
+  // has it, otherwise by giving the page's whole window to the game. The page,
+  // not the picture alone: its controls, the touch keys and the replay's
+  // slider stay at hand, and the picture takes the rest. Alt+Enter does the
+  // same (the host calls Module.toggleFullscreen).
   const fullscreen = document.getElementById('vollbild');
   const root = document.documentElement;
   const canFullscreen = Boolean(root.requestFullscreen && document.fullscreenEnabled !== false);
@@ -344,7 +346,7 @@ var Module = (function() {
                                  document.body.classList.contains('full-page');
     fullscreen.setAttribute('aria-pressed', String(full));
   }
-  fullscreen.addEventListener('click', function() {
+  function toggleFullscreen() {
     if (!canFullscreen) {
       document.body.classList.toggle('full-page');
       showFullscreen();
@@ -355,7 +357,9 @@ var Module = (function() {
         console.warn('No full screen:', error.message);
       });
     }
-  });
+  }
+  fullscreen.addEventListener('click', toggleFullscreen);
+  Module.toggleFullscreen = toggleFullscreen;
   document.addEventListener('fullscreenchange', showFullscreen);
   showFullscreen();
 

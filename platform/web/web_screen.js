@@ -174,13 +174,16 @@ mergeInto(LibraryManager.library, {
       if (WebScreen.view && WebScreen.layOut()) WebScreen.show(0, 0, 640, 480);
     },
 
+    // Alt+Enter: the page's full screen where it has one, as its own control
+    // does, otherwise the picture's.
     toggleFullscreen: function() {
-      if (document.fullscreenElement) {
-        document.exitFullscreen();
-        return;
+      if (Module['toggleFullscreen']) {
+        Module['toggleFullscreen']();
+      } else if (document.fullscreenElement) {
+        document.exitFullscreen().catch(function() {});
+      } else if (WebScreen.view && WebScreen.view.requestFullscreen) {
+        WebScreen.view.requestFullscreen().catch(function() {});
       }
-      const target = Module['fullscreenTarget'] || WebScreen.view;
-      if (target && target.requestFullscreen) target.requestFullscreen().catch(function() {});
     },
   },
 

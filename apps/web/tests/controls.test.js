@@ -1,7 +1,8 @@
-// The page's own controls: full screen on and off (and a full page where the
-// browser has no Fullscreen API), the header's buttons in the tab order and
-// visibly focused without taking a key from the game, the loading indicator,
-// and the help and the stop dialog on the smallest phones.
+// The page's own controls: full screen on and off, by its control or by
+// Alt+Enter (and a full page where the browser has no Fullscreen API), the
+// header's buttons in the tab order and visibly focused without taking a key
+// from the game, the loading indicator, and the help and the stop dialog on
+// the smallest phones.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -17,21 +18,32 @@ const env = usePageAndBrowser();
 
 const kHeaderButtons = ['#hilfe', '#ton', '#vollbild', '#ansage', '#abbrechen'];
 
-test('"Vollbild / Full screen" puts the whole page on the screen and takes it back', async () => {
-  const game = await GamePage.open(env.browser, env.url);
-  const page = game.page;
-  const button = page.getByRole('button', {name: 'Vollbild / Full screen'});
-  await button.click();
-  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-  assert.equal(await button.getAttribute('aria-pressed'), 'true');
-  await game.press('ArrowDown');  // the keys are the game's again at once
-  await button.click();
-  await page.waitForFunction(() => document.fullscreenElement === null);
-  assert.equal(await button.getAttribute('aria-pressed'), 'false');
-  assert.deepEqual((await game.presses()).map((p) => p.key), ['ArrowDown']);
-  assert.deepEqual(game.errors, []);
-  await game.close();
-});
+// The page's control and Alt+Enter both put the whole page on the screen,
+// and either takes it back; neither is a key of the game.
+const kFullscreenBy = {
+  'the control': (game) => game.page.getByRole('button', {name: 'Vollbild / Full screen'}).click(),
+  'Alt+Enter': (game) => game.press('Alt+Enter'),
+};
+for (const [on, off] of [['the control', 'the control'], ['Alt+Enter', 'Alt+Enter'],
+                         ['Alt+Enter', 'the control'], ['the control', 'Alt+Enter']]) {
+  test(`full screen: ${on} puts the whole page on the screen, ${off} takes it back`, async () => {
+    const game = await GamePage.open(env.browser, env.url);
+    const page = game.page;
+    const button = page.getByRole('button', {name: 'Vollbild / Full screen'});
+    await kFullscreenBy[on](game);
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+    assert.equal(await button.getAttribute('aria-pressed'), 'true');
+    await game.press('ArrowDown');  // the keys are the game's at once
+    await kFullscreenBy[off](game);
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    assert.equal(await button.getAttribute('aria-pressed'), 'false');
+    // Alt goes along on its own as a key, as every modifier does; Enter not.
+    const keys = (await game.presses()).map((p) => p.key).filter((key) => key !== 'Alt');
+    assert.deepEqual(keys, ['ArrowDown']);
+    assert.deepEqual(game.errors, []);
+    await game.close();
+  });
+}
 
 test('without the Fullscreen API, full screen gives the game the whole page', async () => {
   const context = await env.browser.newContext({...kPhone, viewport: {width: 844, height: 390}});
