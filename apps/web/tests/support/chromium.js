@@ -13,7 +13,7 @@ function chromiumPath() {
       // not this one
     }
   }
-  throw new Error('No chromium on PATH (web/test installs Debian\'s chromium)');
+  throw new Error('No chromium on PATH (apps/web/test installs Debian\'s chromium)');
 }
 
 async function launchChromium() {

@@ -12,7 +12,7 @@ const {readPng} = require('./png.js');
 
 function headlessBinary() {
   const binary = process.env.GERIPPEL_HEADLESS;
-  if (!binary) throw new Error('GERIPPEL_HEADLESS is not set (web/test sets it)');
+  if (!binary) throw new Error('GERIPPEL_HEADLESS is not set (apps/web/test sets it)');
   return binary;
 }
 

@@ -12,7 +12,7 @@ const kRouteDir = path.join(kDataDir, 'routes');
 // Script names to KeyboardEvent.key: name <TAB> X keysym <TAB> key, a line each.
 function readKeyTable() {
   const binary = process.env.GERIPPEL_HEADLESS;
-  if (!binary) throw new Error('GERIPPEL_HEADLESS is not set (web/test sets it)');
+  if (!binary) throw new Error('GERIPPEL_HEADLESS is not set (apps/web/test sets it)');
   const table = new Map();
   const text = fs.readFileSync(path.join(path.dirname(binary), 'key_table.tsv'), 'utf8');
   for (const line of text.split('\n').filter(Boolean)) {
