@@ -29,6 +29,10 @@
 #   e2e_expect_idle WHAT       fail unless the program, WHAT ("waiting for a key"), uses
 #                              at most a tenth of a core over 5 s
 #   e2e_now_ms                 the wall clock in milliseconds
+#   e2e_is_title_tune TONES    TONES (tone_analysis.py's listing) is the title's
+#                              tune alone: five notes of 330, 440, 495, 440 and
+#                              330 Hz for 400, 400, 400, 650 and 650 ms, back to
+#                              back, each within 0.5 Hz and 1 ms
 #   e2e_fail MESSAGE           fail the test
 set -euo pipefail
 
@@ -255,4 +259,17 @@ e2e_expect_idle() {
   used=$(( $(e2e_cpu_ticks) - before ))
   echo "CPU $1: $used ticks in 5 s ($ticks_per_second ticks a second)"
   [ $(( used * 10 )) -le $(( 5 * ticks_per_second )) ] || e2e_fail "$1 used $used ticks in 5 s"
+}
+
+e2e_is_title_tune() {
+  awk '
+    function near(value, want, within) { return value >= want - within && value <= want + within }
+    $1 == "tone" { tones++; len = $3 }
+    $1 == "part" { p++; plen[p] = $3; phz[p] = $4 }
+    END {
+      split("330 440 495 440 330", hz, " "); split("400 400 400 650 650", ms, " ")
+      ok = tones == 1 && len == 2500 * 48 && p == 5
+      for (i = 1; i <= 5; i++) ok = ok && near(phz[i], hz[i], 0.5) && near(plen[i], ms[i] * 48, 48)
+      exit !ok
+    }' "$1"
 }

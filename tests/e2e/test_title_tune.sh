@@ -24,16 +24,7 @@ for ((i = 0; i < 30; i++)); do
 done
 cat "$E2E_TMP/tones"
 # tone START LENGTH, then part START LENGTH HZ for each pitch in it
-awk '
-  function near(value, want, within) { return value >= want - within && value <= want + within }
-  $1 == "tone" { tones++; len = $3 }
-  $1 == "part" { p++; plen[p] = $3; phz[p] = $4 }
-  END {
-    split("330 440 495 440 330", hz, " "); split("400 400 400 650 650", ms, " ")
-    ok = tones == 1 && len == 2500 * 48 && p == 5
-    for (i = 1; i <= 5; i++) ok = ok && near(phz[i], hz[i], 0.5) && near(plen[i], ms[i] * 48, 48)
-    exit !ok
-  }' "$E2E_TMP/tones" || e2e_fail "the tune in the audio stream is not the title tune"
+e2e_is_title_tune "$E2E_TMP/tones" || e2e_fail "the tune in the audio stream is not the title tune"
 
 e2e_expect_idle "waiting for Enter at the title"
 

@@ -147,16 +147,7 @@ tune_over() {
   python3 "$E2E_DIR/tone_analysis.py" "$capture" >"$E2E_TMP/tones" && grep -q "^tone [0-9]* [0-9]*$" "$E2E_TMP/tones"
 }
 e2e_until 30 tune_over || e2e_fail "no tune in the audio stream: $(cat "$E2E_TMP/tones")"
-awk '
-  function near(value, want, within) { return value >= want - within && value <= want + within }
-  $1 == "tone" { tones++; len = $3 }
-  $1 == "part" { p++; plen[p] = $3; phz[p] = $4 }
-  END {
-    split("330 440 495 440 330", hz, " "); split("400 400 400 650 650", ms, " ")
-    ok = tones == 1 && len == 2500 * 48 && p == 5
-    for (i = 1; i <= 5; i++) ok = ok && near(phz[i], hz[i], 0.5) && near(plen[i], ms[i] * 48, 48)
-    exit !ok
-  }' "$E2E_TMP/tones" || e2e_fail "the tune in the audio stream is not the title tune: $(cat "$E2E_TMP/tones")"
+e2e_is_title_tune "$E2E_TMP/tones" || e2e_fail "the tune in the audio stream is not the title tune: $(cat "$E2E_TMP/tones")"
 game_stop
 pass "the title's tune, exact, through SDL's audio"
 
