@@ -29,14 +29,15 @@ for (const [on, off] of [['the control', 'the control'], ['Alt+Enter', 'Alt+Ente
   test(`full screen: ${on} puts the whole page on the screen, ${off} takes it back`, async () => {
     const game = await GamePage.open(env.browser, env.url);
     const page = game.page;
-    const button = page.getByRole('button', {name: 'Vollbild / Full screen'});
     await kFullscreenBy[on](game);
-    await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-    assert.equal(await button.getAttribute('aria-pressed'), 'true');
+    // Chromium sets fullscreenElement a frame before it sends fullscreenchange,
+    // which is what the control's state follows: wait for both.
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement &&
+        document.getElementById('vollbild').getAttribute('aria-pressed') === 'true');
     await game.press('ArrowDown');  // the keys are the game's at once
     await kFullscreenBy[off](game);
-    await page.waitForFunction(() => document.fullscreenElement === null);
-    assert.equal(await button.getAttribute('aria-pressed'), 'false');
+    await page.waitForFunction(() => document.fullscreenElement === null &&
+        document.getElementById('vollbild').getAttribute('aria-pressed') === 'false');
     // Alt goes along on its own as a key, as every modifier does; Enter not.
     const keys = (await game.presses()).map((p) => p.key).filter((key) => key !== 'Alt');
     assert.deepEqual(keys, ['ArrowDown']);
