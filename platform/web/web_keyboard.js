@@ -3,7 +3,7 @@
 // button post a break. The page's touch keys and gamepads queue the same
 // presses as the keys they stand for. The host maps each press to the PC's codes.
 mergeInto(LibraryManager.library, {
-  $WebKeyboard__deps: ['$WebWake', '$WebSpeaker', '$WebScreen'],
+  $WebKeyboard__deps: ['$WebWake', '$WebSpeaker'],
   $WebKeyboard: {
     presses: [],
     breakPosted: false,
@@ -54,7 +54,8 @@ mergeInto(LibraryManager.library, {
       }
       if (event.altKey && event.key === 'Enter') {
         event.preventDefault();
-        WebScreen.toggleFullscreen();
+        // Full screen is the page's: its own control does the same.
+        if (Module['toggleFullscreen']) Module['toggleFullscreen']();
         return;
       }
       if (!WebKeyboard.keepsDefault(event)) event.preventDefault();

@@ -173,18 +173,6 @@ mergeInto(LibraryManager.library, {
     redraw: function() {
       if (WebScreen.view && WebScreen.layOut()) WebScreen.show(0, 0, 640, 480);
     },
-
-    // Alt+Enter: the page's full screen where it has one, as its own control
-    // does, otherwise the picture's.
-    toggleFullscreen: function() {
-      if (Module['toggleFullscreen']) {
-        Module['toggleFullscreen']();
-      } else if (document.fullscreenElement) {
-        document.exitFullscreen().catch(function() {});
-      } else if (WebScreen.view && WebScreen.view.requestFullscreen) {
-        WebScreen.view.requestFullscreen().catch(function() {});
-      }
-    },
   },
 
   BrowserOpenScreen__deps: ['$WebScreen'],
